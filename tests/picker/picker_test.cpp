@@ -1,0 +1,378 @@
+#include "picker.h"
+#include "recordingcontrols.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+using namespace picker;
+using Log = std::vector<std::string>;
+
+namespace {
+
+// Hands out the values a test scripts, in order.
+class ScriptedRandom final : public RandomSource {
+public:
+    double next() override
+    {
+        ++taken;
+        if (values.empty())
+            return 0.0;
+        const double value = values.front();
+        values.pop_front();
+        return value;
+    }
+    std::deque<double> values;
+    int taken = 0;
+};
+
+// The value whose draw gives the level.
+double ValueFor(Level level)
+{
+    return (level + 0.5) / 6.0;
+}
+
+class PickerTest : public ::testing::Test {
+protected:
+    PickerTest()
+    {
+        controls.onChange = [this](Channel channel) {
+            switch (channel) {
+            case Channel::Red:
+                picker.HScroll1_Change();
+                break;
+            case Channel::Green:
+                picker.HScroll2_Change();
+                break;
+            case Channel::Blue:
+                picker.HScroll3_Change();
+                break;
+            }
+        };
+        picker.Form_Load();
+    }
+
+    // Puts the sliders somewhere without going through the picker.
+    void placeSliders(Level red, Level green, Level blue)
+    {
+        controls.sliders = {red, green, blue};
+        for (std::size_t i = 0; i < 3; ++i)
+            controls.levelCaptions[i] = picker.levelText()(controls.sliders[i]);
+    }
+
+    void scriptLevels(std::initializer_list<Level> levels)
+    {
+        for (const Level level : levels)
+            random.values.push_back(ValueFor(level));
+    }
+
+    // The rules that hold whenever no handler runs.
+    void expectInvariants()
+    {
+        const int selected = picker.selectedBox();
+        ASSERT_GE(selected, 0);
+        ASSERT_LE(selected, 8);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(controls.values[i].opaque, i == selected) << "value label " << i;
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(controls.levelCaptions[c], picker.levelText()(controls.sliders[c]));
+        const ColourValue colour = controls.boxes[selected];
+        EXPECT_EQ(controls.sliders[0], LevelOfChannel(GetRGB(colour, 1)));
+        EXPECT_EQ(controls.sliders[1], LevelOfChannel(GetRGB(colour, 2)));
+        EXPECT_EQ(controls.sliders[2], LevelOfChannel(GetRGB(colour, 3)));
+    }
+
+    void expectBoxHolds(int index, Level red, Level green, Level blue)
+    {
+        EXPECT_EQ(controls.boxes[index], ComposeColour(red, green, blue)) << "box " << index;
+        EXPECT_EQ(controls.values[index].caption, ComposeHexCode(picker.levelText(), red, green, blue))
+            << "value label " << index;
+    }
+
+    void expectSliders(Level red, Level green, Level blue)
+    {
+        EXPECT_EQ(controls.sliders, (std::array<int, 3> {red, green, blue}));
+    }
+
+    RecordingControls controls;
+    ScriptedRandom random;
+    Picker picker {controls, random};
+};
+
+TEST_F(PickerTest, LoadFillsTheLevelTextsAndTouchesNoControl)
+{
+    EXPECT_TRUE(picker.levelText().isFilled());
+    EXPECT_EQ(picker.selectedBox(), 0);
+    EXPECT_TRUE(controls.log.empty());
+    expectInvariants();
+}
+
+TEST_F(PickerTest, SelectingABoxRunsTheCascadeWriteByWrite)
+{
+    placeSliders(1, 1, 1);
+    controls.boxes[5] = 26367;
+    controls.values[5].caption = "FF6600";
+
+    picker.Text1_Click(5);
+
+    const Log expected = {
+        "value 0 back FFFFFF", "value 0 transparent", "value 5 opaque", "value 5 back CCCCCC",
+        "slider blue = 0", "level blue 00", "box 5 = 3333", "value 5 caption 333300", "level blue 00",
+        "slider red = 5", "level red FF", "box 5 = 33FF", "value 5 caption FF3300", "level red FF",
+        "slider green = 2", "level green 66", "box 5 = 66FF", "value 5 caption FF6600", "level green 66",
+    };
+    EXPECT_EQ(controls.log, expected);
+    EXPECT_EQ(picker.selectedBox(), 5);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
+{
+    RecordingControls otherControls;
+    ScriptedRandom otherRandom;
+    Picker other {otherControls, otherRandom};
+    otherControls.onChange = [&](Channel channel) { other.sliderChanged(channel); };
+    other.Form_Load();
+
+    for (const std::int16_t index : {1, 4, 1, 2, 7}) {
+        picker.Text1_Click(index);
+        other.Lblvalues_Click(index);
+    }
+    EXPECT_EQ(controls.log, otherControls.log);
+}
+
+TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighlight)
+{
+    for (const std::int16_t index : {4, 6, 8, 2}) {
+        controls.log.clear();
+        const std::int16_t before = picker.selectedBox();
+        picker.Text1_Click(index);
+        const std::string was = std::to_string(before), now = std::to_string(index);
+        const Log expected = {
+            "value " + was + " back FFFFFF", "value " + was + " transparent",
+            "value " + now + " opaque", "value " + now + " back CCCCCC",
+            "slider blue = 0", "level blue 00", "slider red = 0", "level red 00", "slider green = 0", "level green 00",
+        };
+        EXPECT_EQ(controls.log, expected);
+        expectInvariants();
+    }
+    EXPECT_EQ(controls.boxes[4], kWindowFrameColour);
+    EXPECT_EQ(controls.boxes[8], kWindowFrameColour);
+    EXPECT_EQ(controls.values[4].caption, "000000");
+}
+
+TEST_F(PickerTest, ReselectingTheSelectedBoxOnlyRedrawsTheHighlight)
+{
+    picker.Text1_Click(0);
+    EXPECT_EQ(controls.values[0].backColour, kHighlightGrey); // was the designed C0C0C0
+    const auto boxes = controls.boxes;
+    controls.log.clear();
+    picker.Text1_Click(0);
+    EXPECT_EQ(controls.boxes, boxes);
+    for (const std::string& write : controls.log)
+        EXPECT_EQ(write.find("box "), std::string::npos) << write;
+    expectInvariants();
+}
+
+TEST_F(PickerTest, AReferenceBoxSelectedFromWhiteSlidersPassesThroughTheCascadeToBlack)
+{
+    picker.Text1_Click(1); // white: sliders to 5, 5, 5
+    expectSliders(5, 5, 5);
+    controls.log.clear();
+
+    picker.Text1_Click(4);
+
+    Log boxWrites;
+    for (const std::string& write : controls.log)
+        if (write.rfind("box ", 0) == 0 || write.rfind("value 4 caption", 0) == 0)
+            boxWrites.push_back(write);
+    const Log expected = {"box 4 = FFFF", "value 4 caption FFFF00", "box 4 = FF00", "value 4 caption 00FF00",
+        "box 4 = 0", "value 4 caption 000000"};
+    EXPECT_EQ(boxWrites, expected);
+    expectSliders(0, 0, 0);
+    EXPECT_EQ(controls.levelCaptions, (std::array<std::string, 3> {"00", "00", "00"}));
+    expectInvariants();
+}
+
+TEST_F(PickerTest, AReferenceBoxLosesItsReferenceWhenOnlyBlueMoves)
+{
+    placeSliders(0, 0, 3);
+    picker.Text1_Click(6);
+    EXPECT_EQ(controls.boxes[6], 0);
+    EXPECT_EQ(std::count(controls.log.begin(), controls.log.end(), "box 6 = 0"), 1);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, LoadSlidersReadsTheColourOnceBeforeTheCascadeRecoloursIt)
+{
+    picker.Text1_Click(3); // white, sliders at 0, 0, 0
+    // Blue goes first, and the box it leaves behind is blue only.
+    EXPECT_EQ(controls.log[4], "slider blue = 5");
+    EXPECT_EQ(controls.log[6], "box 3 = FF0000");
+    EXPECT_EQ(controls.log[7], "value 3 caption 0000FF");
+    expectBoxHolds(3, 5, 5, 5);
+    expectSliders(5, 5, 5);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, SelectingAPickerColourWhoseBlueAloneDiffersWritesItBackOnce)
+{
+    picker.Text1_Click(1);                    // sliders 5, 5, 5
+    controls.boxes[7] = ComposeColour(5, 5, 2);
+    controls.values[7].caption = "FFFF66";
+    controls.log.clear();
+    picker.Text1_Click(7);
+    EXPECT_EQ(std::count(controls.log.begin(), controls.log.end(), "box 7 = 66FFFF"), 1);
+    EXPECT_EQ(std::count_if(controls.log.begin(), controls.log.end(),
+                  [](const std::string& w) { return w.rfind("box ", 0) == 0; }),
+        1);
+    expectBoxHolds(7, 5, 5, 2);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, MovingASliderRecolorsTheSelectedBox)
+{
+    controls.setSliderPosition(Channel::Red, 1);
+    EXPECT_EQ(controls.levelCaptions[0], "33");
+    EXPECT_EQ(controls.boxes[0], 0x33);
+    EXPECT_EQ(controls.values[0].caption, "330000");
+    controls.setSliderPosition(Channel::Blue, 5);
+    expectBoxHolds(0, 1, 0, 5);
+    expectInvariants();
+}
+
+struct FillCase {
+    const char* name;
+    void (Picker::*command)();
+    std::int16_t selected;
+    std::array<ColourValue, 9> boxes;
+    std::array<int, 3> sliders;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GridCommandTest : public PickerTest, public ::testing::WithParamInterface<FillCase> {};
+
+constexpr ColourValue W = kWhite, B = kBlack, G = kGrey;
+
+TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
+{
+    const FillCase& c = GetParam();
+    picker.Text1_Click(4);
+    controls.setSliderPosition(Channel::Red, 1);
+    controls.setSliderPosition(Channel::Green, 2);
+    controls.setSliderPosition(Channel::Blue, 3);
+    picker.Text1_Click(c.selected);
+
+    (picker.*c.command)();
+
+    EXPECT_EQ(controls.boxes, c.boxes);
+    for (int i = 0; i < 9; ++i) {
+        const ColourValue colour = c.boxes[i];
+        EXPECT_EQ(controls.values[i].caption, ComposeHexCode(picker.levelText(), LevelOfChannel(GetRGB(colour, 1)),
+                                                  LevelOfChannel(GetRGB(colour, 2)), LevelOfChannel(GetRGB(colour, 3))));
+    }
+    EXPECT_EQ(picker.selectedBox(), c.selected);
+    EXPECT_EQ(controls.sliders, c.sliders);
+    EXPECT_EQ(controls.values[c.selected].backColour, kHighlightGrey);
+    expectInvariants();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GridCommandTest,
+    ::testing::Values(FillCase {"WhiteFromBox4", &Picker::Command1_Click, 4, {W, W, W, W, W, W, W, W, W}, {5, 5, 5}},
+        FillCase {"BlackFromBox2", &Picker::Command2_Click, 2, {B, B, B, B, B, B, B, B, B}, {0, 0, 0}},
+        FillCase {"GreyFromBox0", &Picker::Command3_Click, 0, {G, G, G, G, G, G, G, G, G}, {4, 4, 4}},
+        FillCase {"ResetFromBox3", &Picker::Command5_Click, 3, {B, W, B, W, B, W, B, W, B}, {5, 5, 5}},
+        FillCase {"ResetFromBox6", &Picker::Command5_Click, 6, {B, W, B, W, B, W, B, W, B}, {0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
+{
+    picker.Command1_Click();
+    controls.log.clear();
+    picker.Command1_Click();
+    // Only the body's nine box writes: no change handler recoloured anything.
+    EXPECT_EQ(std::count_if(controls.log.begin(), controls.log.end(),
+                  [](const std::string& w) { return w.rfind("box ", 0) == 0; }),
+        9);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, ResetStraightAfterStartUpReplacesTheReferencesAndTheDesignedHighlight)
+{
+    picker.Command5_Click();
+    EXPECT_EQ(controls.boxes[0], kBlack);
+    EXPECT_EQ(controls.boxes[4], kBlack);
+    EXPECT_EQ(controls.values[0].backColour, kHighlightGrey);
+    EXPECT_EQ(picker.selectedBox(), 0);
+    expectSliders(0, 0, 0);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, RandomPutsTheColourOfEachLaterPassIntoTheBoxBefore)
+{
+    // 30 values: pass i draws levels (i % 6, (i + 1) % 6, (i + 3) % 6).
+    for (int i = 0; i < 10; ++i)
+        scriptLevels({i % 6, (i + 1) % 6, (i + 3) % 6});
+    picker.Text1_Click(3);
+
+    picker.Command4_Click();
+
+    EXPECT_EQ(random.taken, 30);
+    for (int k = 0; k < 9; ++k) {
+        const int pass = k + 1;
+        expectBoxHolds(k, pass % 6, (pass + 1) % 6, (pass + 3) % 6);
+    }
+    EXPECT_EQ(picker.selectedBox(), 8);
+    EXPECT_FALSE(controls.values[3].opaque);
+    EXPECT_EQ(controls.values[3].backColour, kWhite);
+    EXPECT_EQ(controls.values[8].backColour, kHighlightGrey);
+    expectSliders(9 % 6, 10 % 6, 12 % 6);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, RandomWithOnlyZerosBlacksTheGrid)
+{
+    picker.Command1_Click();
+    picker.Command4_Click();
+    for (int k = 0; k < 9; ++k)
+        expectBoxHolds(k, 0, 0, 0);
+    expectSliders(0, 0, 0);
+    EXPECT_EQ(picker.selectedBox(), 8);
+    expectInvariants();
+}
+
+TEST_F(PickerTest, RandomLosesTheFirstPassAndKeepsARepeatedPass)
+{
+    // Pass 0 draws 1, 2, 3 and pass 1 draws 4, 4, 4; pass 2 repeats pass 1,
+    // so none of its slider settings runs a change handler.
+    scriptLevels({1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2});
+    picker.Command4_Click();
+    expectBoxHolds(0, 4, 4, 4);
+    expectBoxHolds(1, 4, 4, 4);
+    expectBoxHolds(2, 0, 1, 2);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NE(controls.boxes[k], ComposeColour(1, 2, 3)) << "box " << k;
+    expectInvariants();
+}
+
+TEST_F(PickerTest, RandomTwiceRecolorsBox8BeforeBox0)
+{
+    picker.Command4_Click();
+    controls.log.clear();
+    scriptLevels({2, 2, 2});
+    picker.Command4_Click();
+    ASSERT_GE(controls.log.size(), 5u);
+    // The second click's first pass recolours box 8 first, as soon as red moves.
+    const auto firstBoxWrite = std::find_if(controls.log.begin(), controls.log.end(),
+        [](const std::string& w) { return w.rfind("box ", 0) == 0; });
+    EXPECT_EQ(*firstBoxWrite, "box 8 = 66");
+    EXPECT_EQ(picker.selectedBox(), 8);
+    expectInvariants();
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QScrollBar>
+
+namespace ui {
+
+// A horizontal scroll bar over the six levels. Its change event, valueChanged,
+// follows the toolkit rule the picker rests on: a setting from code raises it
+// at once, inside the call, only when the position changed; an arrow, trough
+// or key action raises it when it moved the position; a thumb drag raises it
+// once, at the release.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+};
+
+} // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "colourcode.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace ui {
+
+// A borderless text box of one line or several. The user may type into it;
+// the program only sets its colours and learns of clicks. It keeps the colour
+// value it was given, a system-colour reference included, and paints it
+// resolved.
+class TextBox : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Lines { One, Several };
+
+    TextBox(int index, Lines lines, QWidget* parent = nullptr);
+
+    int index() const { return m_index; }
+    QWidget* editor() const { return m_editor; }
+
+    picker::ColourValue backColour() const { return m_backColour; }
+    void setBackColour(picker::ColourValue colour);
+    picker::ColourValue textColour() const { return m_textColour; }
+    void setTextColour(picker::ColourValue colour);
+
+    // Only for the designed sample text; the program never reads it.
+    void setInitialText(const QString& text);
+    QString text() const;
+
+signals:
+    void clicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyPalette();
+
+    int m_index = 0;
+    QWidget* m_editor = nullptr;
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_lines = nullptr;
+    picker::ColourValue m_backColour = picker::kWhite;
+    picker::ColourValue m_textColour = 0;
+    bool m_pressed = false;
+};
+
+} // namespace ui

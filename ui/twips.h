@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+
+namespace ui {
+
+// Places and sizes are designed in twips; at 96 dpi a logical pixel is 15 of
+// them, and Qt's own scaling takes care of denser screens.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+constexpr QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#include "widgetcontrols.h"
+
+#include "label.h"
+#include "scrollbar.h"
+#include "textbox.h"
+
+namespace ui {
+
+namespace {
+
+std::size_t Slot(picker::Channel channel)
+{
+    return static_cast<std::size_t>(channel);
+}
+
+} // namespace
+
+picker::ColourValue WidgetControls::boxColour(int index) const
+{
+    return m_boxes.at(static_cast<std::size_t>(index))->backColour();
+}
+
+void WidgetControls::setBoxColour(int index, picker::ColourValue colour)
+{
+    m_boxes.at(static_cast<std::size_t>(index))->setBackColour(colour);
+}
+
+void WidgetControls::setValueCaption(int index, const std::string& caption)
+{
+    m_values.at(static_cast<std::size_t>(index))->setText(QString::fromStdString(caption));
+}
+
+void WidgetControls::setValueBackColour(int index, picker::ColourValue colour)
+{
+    m_values.at(static_cast<std::size_t>(index))->setBackColour(colour);
+}
+
+void WidgetControls::setValueOpaque(int index, bool opaque)
+{
+    m_values.at(static_cast<std::size_t>(index))->setOpaque(opaque);
+}
+
+int WidgetControls::sliderPosition(picker::Channel channel) const
+{
+    return m_sliders.at(Slot(channel))->value();
+}
+
+void WidgetControls::setSliderPosition(picker::Channel channel, int position)
+{
+    m_sliders.at(Slot(channel))->setValue(position);
+}
+
+void WidgetControls::setLevelCaption(picker::Channel channel, const std::string& caption)
+{
+    m_levels.at(Slot(channel))->setText(QString::fromStdString(caption));
+}
+
+} // namespace ui
