@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets up everything a fresh Debian 12 machine lacks, builds, and then starts
+# the program or runs every test:
+#   ./dev.sh start     build and start Huewell
+#   ./dev.sh test      build and run the whole test suite
+set -euo pipefail
+cd "$(dirname "$0")"
+
+readonly PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgtest-dev libbenchmark-dev
+    xvfb xauth x11-utils
+)
+
+install_missing() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset default >/dev/null
+    cmake --build --preset default
+}
+
+case "${1:-}" in
+start)
+    install_missing
+    build
+    exec build/default/app/huewell
+    ;;
+test)
+    install_missing
+    build
+    ctest --preset default
+    ;;
+*)
+    echo "usage: $0 start|test" >&2
+    exit 2
+    ;;
+esac
