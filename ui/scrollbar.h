@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace ui {
 
@@ -14,6 +15,13 @@ class ScrollBar : public QScrollBar {
 
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
+
+    // Where an arrow, the trough or the thumb lies, for tools that drive the bar.
+    QRect subControlRect(QStyle::SubControl control) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void initStyleOption(QStyleOptionSlider* option) const override;
 };
 
 } // namespace ui
