@@ -252,7 +252,9 @@ void Form1::buildControls(QWidget* client)
 void Form1::buildTabOrder()
 {
     // Boxes 0 to 8, White, Black, Grey, the three sliders, Random, Reset.
-    QList<QWidget*> chain(m_Text1.begin(), m_Text1.end());
+    QList<QWidget*> chain;
+    for (TextBox* box : m_Text1)
+        chain << box->editor();
     chain << m_commands[0] << m_commands[1] << m_commands[2];
     chain << m_sliders[0] << m_sliders[1] << m_sliders[2];
     chain << m_commands[3] << m_commands[4];
@@ -318,6 +320,7 @@ void Form1::Command5_Click()
 void Form1::exit_Click()
 {
     // Ends the program at once; every window goes with it.
+    QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 

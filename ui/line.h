@@ -13,7 +13,7 @@ class Line : public QWidget {
 public:
     Line(QPoint from, QPoint to, QWidget* parent = nullptr) : QWidget(parent)
     {
-        setGeometry(QRect(from, to).normalized().adjusted(0, 0, 1, 1));
+        setGeometry(QRect(from, to).normalized()); // both end points included
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 

@@ -31,8 +31,8 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent) : QWidget(parent), m_i
         m_lines->viewport()->installEventFilter(this);
     }
     m_editor->setAutoFillBackground(true);
+    // The editor takes the focus and stands in the tab order; the box only forwards.
     setFocusProxy(m_editor);
-    setFocusPolicy(m_editor->focusPolicy());
     applyPalette();
 }
 

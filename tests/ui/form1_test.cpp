@@ -1,0 +1,506 @@
+// The main window on real widgets: its designed layout and start-up state,
+// the picker's rules driven through real mouse and key events, the tab
+// order, the menu bar and the window lifecycle.
+#include "books.h"
+#include "colourcode.h"
+#include "form1.h"
+#include "frame.h"
+#include "infowindows.h"
+#include "label.h"
+#include "picture.h"
+#include "scrollbar.h"
+#include "textbox.h"
+#include "twips.h"
+#include "windowfinder.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+using namespace ui;
+using picker::ColourValue;
+
+namespace {
+
+class ScriptedRandom final : public picker::RandomSource {
+public:
+    double next() override
+    {
+        if (values.empty())
+            return 0.0;
+        const double value = values.front();
+        values.pop_front();
+        return value;
+    }
+    std::deque<double> values;
+};
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlStandsAtItsDesignedPlace_data();
+    void everyControlStandsAtItsDesignedPlace();
+    void startsInTheDesignedState();
+    void resizingMovesNothing();
+
+    void clickingABoxRunsTheCascadeOnTheRealControls();
+    void clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight();
+    void clickingAValueLabelSelectsItsBox();
+    void sliderActionsRecolourTheSelectedBox_data();
+    void sliderActionsRecolourTheSelectedBox();
+    void aThumbDragRecoloursOnlyAtTheRelease();
+    void buttonsRecolourTheGrid();
+    void randomFollowsItsDrawsOnTheRealControls();
+    void typingChangesOnlyTheText();
+
+    void tabWalksTheDesignedOrderBothWays();
+    void menuBarCarriesTheDesignedCommands();
+    void accessibleNamesAndDescriptions();
+
+    void closingTheMainWindowLeavesAnInformationWindowOpen();
+    void exitEndsTheProgramClosingEveryWindow();
+
+private:
+    TextBox* box(int i) const { return FindControl<TextBox>(m_window, "Text1", i); }
+    Label* value(int i) const { return FindControl<Label>(m_window, "Lblvalues", i); }
+    ScrollBar* slider(int c) const { return FindControl<ScrollBar>(m_window, QStringLiteral("HScroll%1").arg(c + 1)); }
+    QPushButton* button(const char* name) const { return FindControl<QPushButton>(m_window, name); }
+    void clickSliderPart(int c, QStyle::SubControl part);
+    void expectBox(int i, ColourValue colour, const char* hex);
+    void expectSliders(int red, int green, int blue);
+
+    ScriptedRandom m_random;
+    Form1* m_window = nullptr;
+};
+
+void Form1Test::init()
+{
+    m_random.values.clear();
+    m_window = new Form1(&m_random);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void Form1Test::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void Form1Test::clickSliderPart(int c, QStyle::SubControl part)
+{
+    ScrollBar* bar = slider(c);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->subControlRect(part).center());
+}
+
+void Form1Test::expectBox(int i, ColourValue colour, const char* hex)
+{
+    QCOMPARE(box(i)->backColour(), colour);
+    QCOMPARE(value(i)->text(), QString::fromLatin1(hex));
+}
+
+void Form1Test::expectSliders(int red, int green, int blue)
+{
+    QCOMPARE(slider(0)->value(), red);
+    QCOMPARE(slider(1)->value(), green);
+    QCOMPARE(slider(2)->value(), blue);
+    const char* const texts[] = {"00", "33", "66", "99", "CC", "FF"};
+    QCOMPARE(FindControl<Label>(m_window, "Label1")->text(), QString::fromLatin1(texts[red]));
+    QCOMPARE(FindControl<Label>(m_window, "Label3")->text(), QString::fromLatin1(texts[green]));
+    QCOMPARE(FindControl<Label>(m_window, "Label4")->text(), QString::fromLatin1(texts[blue]));
+}
+
+void Form1Test::everyControlStandsAtItsDesignedPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("twips");
+
+    const int boxLefts[] = {6480, 7800, 9120};
+    const int boxTops[] = {600, 1920, 3240};
+    const int valueLefts[] = {240, 1560, 3000};
+    const int valueTops[] = {360, 840, 1320};
+    for (int i = 0; i < 9; ++i) {
+        QTest::addRow("Text1(%d)", i) << "Text1" << i << "client"
+                                      << QRect(boxLefts[i % 3], boxTops[i / 3], 1335, i < 6 ? 1335 : 1215);
+        QTest::addRow("Lblvalues(%d)", i) << "Lblvalues" << i << "Frame4"
+                                          << QRect(valueLefts[i % 3], valueTops[i / 3], 975, 255);
+    }
+    QTest::newRow("HScroll1") << "HScroll1" << -1 << "client" << QRect(720, 2640, 4215, 255);
+    QTest::newRow("HScroll2") << "HScroll2" << -1 << "client" << QRect(720, 3360, 4215, 255);
+    QTest::newRow("HScroll3") << "HScroll3" << -1 << "client" << QRect(720, 4080, 4215, 255);
+    QTest::newRow("Label1") << "Label1" << -1 << "Frame2" << QRect(4800, 600, 375, 255);
+    QTest::newRow("Label3") << "Label3" << -1 << "Frame2" << QRect(4800, 1320, 375, 255);
+    QTest::newRow("Label4") << "Label4" << -1 << "Frame2" << QRect(4800, 2040, 375, 255);
+    QTest::newRow("Command5") << "Command5" << -1 << "client" << QRect(600, 5280, 855, 495);
+    QTest::newRow("Command4") << "Command4" << -1 << "client" << QRect(1680, 5280, 855, 495);
+    QTest::newRow("Command2") << "Command2" << -1 << "client" << QRect(2760, 5280, 855, 495);
+    QTest::newRow("Command1") << "Command1" << -1 << "client" << QRect(3840, 5280, 855, 495);
+    QTest::newRow("Command3") << "Command3" << -1 << "client" << QRect(4920, 5280, 855, 495);
+    QTest::newRow("Frame1") << "Frame1" << -1 << "client" << QRect(6360, 360, 4215, 4215);
+    QTest::newRow("Frame2") << "Frame2" << -1 << "client" << QRect(480, 2040, 5415, 2775);
+    QTest::newRow("Frame4") << "Frame4" << -1 << "client" << QRect(6360, 4800, 4215, 1935);
+    QTest::newRow("Image1") << "Image1" << -1 << "client" << QRect(480, 480, 5400, 1140);
+    QTest::newRow("Image2") << "Image2" << -1 << "client" << QRect(480, 6240, 5400, 450);
+    // Lines: one pixel wide, from the first point to the second.
+    QTest::newRow("Line8") << "Line8" << -1 << "Frame4" << QRect(120, 720, 3975, 15);
+    QTest::newRow("Line7") << "Line7" << -1 << "Frame4" << QRect(120, 1200, 3975, 15);
+    QTest::newRow("Line6") << "Line6" << -1 << "Frame4" << QRect(1440, 240, 15, 1455);
+    QTest::newRow("Line5") << "Line5" << -1 << "Frame4" << QRect(2760, 240, 15, 1455);
+}
+
+void Form1Test::everyControlStandsAtItsDesignedPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, container);
+    QFETCH(QRect, twips);
+    QWidget* control = FindControl(m_window, name, index);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QVERIFY(control->isVisible());
+    QVERIFY(control->isEnabled());
+}
+
+void Form1Test::startsInTheDesignedState()
+{
+    QCOMPARE(m_window->centralWidget()->size(), QSize(717, 463));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Huewell - the websafe colour picker"));
+    QCOMPARE(m_window->picker().selectedBox(), 0);
+    QCOMPARE(QApplication::focusWidget(), box(0)->editor());
+
+    const ColourValue ref = picker::kWindowFrameColour;
+    const ColourValue colours[] = {ref, 0xFFFFFF, 0, 0xFFFFFF, ref, 0xFFFFFF, ref, 0xFFFFFF, ref};
+    for (int i = 0; i < 9; ++i) {
+        expectBox(i, colours[i], i % 2 ? "FFFFFF" : "000000");
+        QCOMPARE(value(i)->isOpaque(), i == 0);
+        QCOMPARE(box(i)->font().pixelSize(), i < 3 ? 18 : 11);
+        QCOMPARE(value(i)->font().pixelSize(), 11);
+        QCOMPARE(value(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+    QCOMPARE(value(0)->backColour(), picker::kDesignedHighlight);
+    expectSliders(0, 0, 0);
+    QCOMPARE(box(0)->text(), QStringLiteral("abcdefghij\nklmnopqrs\ntuvwxyz\n"));
+    QCOMPARE(box(1)->text(), box(0)->text());
+    QCOMPARE(box(0)->textColour(), picker::kWhite);
+    QCOMPARE(box(2)->textColour(), picker::kWhite);
+    QCOMPARE(box(1)->textColour(), 0);
+    QCOMPARE(box(3)->text(), QString());
+    QCOMPARE(FindControl<Frame>(m_window, "Frame2")->captionFont().pixelSize(), 18);
+    QCOMPARE(FindControl<Frame>(m_window, "Frame4")->captionFont().pixelSize(), 13);
+    // The frames' captions have their own font; what they hold keeps the window's.
+    QCOMPARE(FindControl<Label>(m_window, "Label1")->font().pixelSize(), 11);
+    QCOMPARE(FindControl<Picture>(m_window, "Image1")->pixmap().size(), QSize(358, 74));
+    QCOMPARE(FindControl<Picture>(m_window, "Image2")->pixmap().size(), QSize(358, 28));
+    QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+
+    // What the user sees: the window-frame reference paints black, the
+    // highlight its designed grey.
+    const QImage shot = m_window->centralWidget()->grab().toImage();
+    QCOMPARE(shot.pixelColor(box(4)->geometry().center()), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(box(5)->geometry().center()), QColor(Qt::white));
+    const QPoint corner = value(0)->mapTo(m_window->centralWidget(), QPoint(1, 1));
+    QCOMPARE(shot.pixelColor(corner), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void Form1Test::resizingMovesNothing()
+{
+    const QRect before = box(8)->geometry();
+    m_window->resize(40, 40);
+    QCOMPARE(box(8)->geometry(), before);
+    m_window->showMaximized();
+    QTest::qWait(10);
+    QCOMPARE(box(8)->geometry(), before);
+    QCOMPARE(FindControl(m_window, "Command5")->geometry(), TwipsRect(600, 5280, 855, 495));
+}
+
+void Form1Test::clickingABoxRunsTheCascadeOnTheRealControls()
+{
+    // Box 5 (white) is mixed down to FF6600, levels 5, 2, 0; then box 4 is
+    // mixed to 333333, leaving the sliders at 1, 1, 1.
+    QTest::mouseClick(box(5)->editor(), Qt::LeftButton);
+    for (int step = 0; step < 3; ++step)
+        clickSliderPart(1, QStyle::SC_ScrollBarSubLine);
+    for (int step = 0; step < 5; ++step)
+        clickSliderPart(2, QStyle::SC_ScrollBarSubPage);
+    expectBox(5, 0x66FF, "FF6600");
+    QTest::mouseClick(box(4)->editor(), Qt::LeftButton);
+    for (int c = 0; c < 3; ++c)
+        clickSliderPart(c, QStyle::SC_ScrollBarAddLine);
+    expectSliders(1, 1, 1);
+    expectBox(4, 0x333333, "333333");
+
+    QList<int> blueSeen, redSeen, greenSeen;
+    connect(slider(2), &QScrollBar::valueChanged, this, [&] { blueSeen << box(5)->backColour(); });
+    connect(slider(0), &QScrollBar::valueChanged, this, [&] { redSeen << box(5)->backColour(); });
+    connect(slider(1), &QScrollBar::valueChanged, this, [&] { greenSeen << box(5)->backColour(); });
+    QTest::mouseClick(box(5)->editor(), Qt::LeftButton);
+
+    // Each change handler ran once, in the order blue, red, green, and each
+    // recoloured box 5 before the next slider moved.
+    QCOMPARE(blueSeen, QList<int>({0x3333}));
+    QCOMPARE(redSeen, QList<int>({0x33FF}));
+    QCOMPARE(greenSeen, QList<int>({0x66FF}));
+    expectBox(5, 0x66FF, "FF6600");
+    expectSliders(5, 2, 0);
+    QVERIFY(value(5)->isOpaque());
+    QCOMPARE(value(5)->backColour(), picker::kHighlightGrey);
+    QVERIFY(!value(4)->isOpaque());
+}
+
+void Form1Test::clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight()
+{
+    QSignalSpy changes(slider(0), &QScrollBar::valueChanged);
+    QTest::mouseClick(box(8)->editor(), Qt::LeftButton, {}, QPoint(80, 70));
+    QCOMPARE(m_window->picker().selectedBox(), 8);
+    expectBox(8, picker::kWindowFrameColour, "000000");
+    QVERIFY(value(8)->isOpaque());
+    QVERIFY(!value(0)->isOpaque());
+    QCOMPARE(value(0)->backColour(), picker::kWhite);
+    QCOMPARE(changes.count(), 0);
+}
+
+void Form1Test::clickingAValueLabelSelectsItsBox()
+{
+    QTest::mouseClick(value(7), Qt::LeftButton, {}, QPoint(2, 15)); // transparent label, near its edge
+    QCOMPARE(m_window->picker().selectedBox(), 7);
+    expectSliders(5, 5, 5);
+    QVERIFY(value(7)->isOpaque());
+    expectBox(7, 0xFFFFFF, "FFFFFF");
+}
+
+void Form1Test::sliderActionsRecolourTheSelectedBox_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expectedRed");
+    QTest::newRow("arrow") << "arrow" << 1;
+    QTest::newRow("trough") << "trough" << 1;
+    QTest::newRow("key") << "key" << 1;
+}
+
+void Form1Test::sliderActionsRecolourTheSelectedBox()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expectedRed);
+    if (action == "arrow") {
+        clickSliderPart(0, QStyle::SC_ScrollBarAddLine);
+    } else if (action == "trough") {
+        clickSliderPart(0, QStyle::SC_ScrollBarAddPage);
+    } else {
+        slider(0)->setFocus();
+        QTest::keyClick(slider(0), Qt::Key_Right);
+    }
+    expectSliders(expectedRed, 0, 0);
+    // Box 0 loses its system-colour reference.
+    expectBox(0, 0x33, "330000");
+}
+
+void Form1Test::aThumbDragRecoloursOnlyAtTheRelease()
+{
+    ScrollBar* green = slider(1);
+    const QPoint thumb = green->subControlRect(QStyle::SC_ScrollBarSlider).center();
+    const QPoint end = green->subControlRect(QStyle::SC_ScrollBarAddPage).bottomRight();
+    SendMouse(green, QEvent::MouseButtonPress, thumb, Qt::LeftButton);
+    for (int step = 1; step <= 5; ++step)
+        SendMouse(green, QEvent::MouseMove, thumb + (end - thumb) * step / 5, Qt::LeftButton);
+    expectBox(0, picker::kWindowFrameColour, "000000");
+    QCOMPARE(FindControl<Label>(m_window, "Label3")->text(), QStringLiteral("00"));
+    SendMouse(green, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    expectSliders(0, 5, 0);
+    expectBox(0, 0xFF00, "00FF00");
+}
+
+void Form1Test::buttonsRecolourTheGrid()
+{
+    QTest::mouseClick(box(4)->editor(), Qt::LeftButton);
+    QTest::mouseClick(button("Command1"), Qt::LeftButton);
+    for (int i = 0; i < 9; ++i)
+        expectBox(i, 0xFFFFFF, "FFFFFF");
+    expectSliders(5, 5, 5);
+    QCOMPARE(m_window->picker().selectedBox(), 4);
+
+    QTest::mouseClick(button("Command3"), Qt::LeftButton);
+    expectBox(8, 0xCCCCCC, "CCCCCC");
+    expectSliders(4, 4, 4);
+
+    QTest::mouseClick(button("Command2"), Qt::LeftButton);
+    expectBox(3, 0, "000000");
+    expectSliders(0, 0, 0);
+
+    QTest::mouseClick(box(3)->editor(), Qt::LeftButton);
+    QTest::mouseClick(button("Command5"), Qt::LeftButton);
+    for (int i = 0; i < 9; ++i)
+        expectBox(i, i % 2 ? 0xFFFFFF : 0, i % 2 ? "FFFFFF" : "000000");
+    expectSliders(5, 5, 5);
+    QVERIFY(value(3)->isOpaque());
+}
+
+void Form1Test::randomFollowsItsDrawsOnTheRealControls()
+{
+    // Pass p draws the levels (p % 6, 5 - p % 6, 2); box k keeps pass k + 1.
+    for (int pass = 0; pass < 10; ++pass)
+        for (const int level : {pass % 6, 5 - pass % 6, 2})
+            m_random.values.push_back((level + 0.25) / 6.0);
+    QTest::mouseClick(box(3)->editor(), Qt::LeftButton);
+    QTest::mouseClick(button("Command4"), Qt::LeftButton);
+    for (int k = 0; k < 9; ++k) {
+        const int pass = k + 1;
+        QCOMPARE(box(k)->backColour(), picker::ComposeColour(pass % 6, 5 - pass % 6, 2));
+    }
+    QCOMPARE(m_window->picker().selectedBox(), 8);
+    QVERIFY(value(8)->isOpaque());
+    QVERIFY(!value(3)->isOpaque());
+    expectSliders(3, 2, 2);
+}
+
+void Form1Test::typingChangesOnlyTheText()
+{
+    QTest::mouseClick(box(6)->editor(), Qt::LeftButton);
+    QTest::keyClicks(box(6)->editor(), QStringLiteral("hello"));
+    QCOMPARE(box(6)->text(), QStringLiteral("hello"));
+    expectBox(6, picker::kWindowFrameColour, "000000");
+    QCOMPARE(m_window->picker().selectedBox(), 6);
+}
+
+void Form1Test::tabWalksTheDesignedOrderBothWays()
+{
+    QStringList expected;
+    for (int i = 0; i < 9; ++i)
+        expected << QStringLiteral("Text1(%1)").arg(i);
+    expected << "Command1" << "Command2" << "Command3" << "HScroll1" << "HScroll2" << "HScroll3" << "Command4"
+             << "Command5" << "Text1(0)";
+    auto nameOf = [](QWidget* widget) {
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (auto* box = qobject_cast<TextBox*>(w))
+                return QStringLiteral("Text1(%1)").arg(box->index());
+        return widget->objectName();
+    };
+    QStringList forward;
+    for (int step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << nameOf(QApplication::focusWidget());
+    }
+    QCOMPARE(forward, expected.mid(1));
+    QCOMPARE(box(0)->text(), QStringLiteral("abcdefghij\nklmnopqrs\ntuvwxyz\n")); // no tab typed
+
+    QStringList backward;
+    for (int step = 0; step < expected.size() - 1; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << nameOf(QApplication::focusWidget());
+    }
+    QStringList reversed(expected.rbegin() + 1, expected.rend());
+    QCOMPARE(backward, reversed);
+
+    // The focused slider answers the arrow keys.
+    slider(1)->setFocus();
+    QTest::keyClick(slider(1), Qt::Key_Right);
+    QCOMPARE(slider(1)->value(), 1);
+}
+
+void Form1Test::menuBarCarriesTheDesignedCommands()
+{
+    const QList<QAction*> items = m_window->menuBar()->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QStringLiteral("Exit"));
+    QCOMPARE(items[1]->text(), QStringLiteral("About"));
+    QCOMPARE(items[2]->text(), QStringLiteral("Adverts"));
+    QVERIFY(!items[0]->menu());
+    QVERIFY(!items[1]->menu());
+    const QList<QAction*> adverts = items[2]->menu()->actions();
+    QCOMPARE(adverts.size(), kBookCount);
+    for (int book = 0; book < kBookCount; ++book) {
+        QCOMPARE(adverts[book]->text(), BookTitle(book));
+        QVERIFY(adverts[book]->shortcut().isEmpty());
+    }
+
+    // About and the three entries open their windows; the window titles are the entries' captions.
+    const InfoWindow windows[] = {InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
+    items[1]->trigger();
+    QVERIFY(m_window->infoWindows().window(InfoWindow::About));
+    QCOMPARE(m_window->infoWindows().window(InfoWindow::About)->windowTitle(), QStringLiteral("About Huewell"));
+    for (int book = 0; book < kBookCount; ++book) {
+        adverts[book]->trigger();
+        QWidget* shown = m_window->infoWindows().window(windows[book]);
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->windowTitle(), adverts[book]->text());
+        QVERIFY(!shown->parentWidget());
+    }
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->isEnabled());
+}
+
+void Form1Test::accessibleNamesAndDescriptions()
+{
+    for (int i = 0; i < 9; ++i) {
+        QCOMPARE(box(i)->editor()->accessibleName(), QStringLiteral("Colour box %1").arg(i + 1));
+        QVERIFY(value(i)->accessibleName().isEmpty());
+        QCOMPARE(value(i)->accessibleDescription(), QStringLiteral("Hex code of colour box %1").arg(i + 1));
+        QCOMPARE(value(i)->focusPolicy(), Qt::NoFocus);
+    }
+    const char* channels[] = {"Red", "Green", "Blue"};
+    const char* levels[] = {"Label1", "Label3", "Label4"};
+    for (int c = 0; c < 3; ++c) {
+        QCOMPARE(slider(c)->accessibleName(), QString::fromLatin1(channels[c]));
+        auto* level = FindControl<Label>(m_window, levels[c]);
+        QVERIFY(level->accessibleName().isEmpty());
+        QCOMPARE(level->accessibleDescription(), QStringLiteral("%1 level").arg(QString::fromLatin1(channels[c])));
+    }
+    QVERIFY(!FindControl(m_window, "Image1")->accessibleName().isEmpty());
+    QVERIFY(!FindControl(m_window, "Image2")->accessibleName().isEmpty());
+    QCOMPARE(FindControl(m_window, "Image1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(FindControl(m_window, "Frame2")->focusPolicy(), Qt::NoFocus);
+}
+
+void Form1Test::closingTheMainWindowLeavesAnInformationWindowOpen()
+{
+    m_window->help_Click();
+    QPointer<QWidget> about = m_window->infoWindows().window(InfoWindow::About);
+    QVERIFY(about);
+    bool aboutOpenAfterMainClosed = false;
+    QTimer::singleShot(0, m_window, [&] {
+        m_window->close();
+        QTimer::singleShot(20, [&] {
+            aboutOpenAfterMainClosed = about && about->isVisible();
+            if (about)
+                about->close();
+        });
+    });
+    // Returns only once the last window has closed.
+    QApplication::exec();
+    QVERIFY(aboutOpenAfterMainClosed);
+    QVERIFY(!m_window->isVisible());
+}
+
+void Form1Test::exitEndsTheProgramClosingEveryWindow()
+{
+    m_window->help_Click();
+    m_window->advert2_Click();
+    QTimer::singleShot(0, m_window, [&] { m_window->menuBar()->actions().at(0)->trigger(); });
+    QApplication::exec();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
