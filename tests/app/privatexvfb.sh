@@ -1,0 +1,48 @@
+# Sourced by the tests that need a real X11 display: starts a private Xvfb on
+# a free display number, exports DISPLAY, and stops it when the test exits.
+# Usage: start_private_xvfb [WIDTHxHEIGHTxDEPTH]
+
+start_private_xvfb() {
+    local screen=${1:-1024x768x24}
+    _xvfb_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$_xvfb_dir/display" 2>"$_xvfb_dir/log" &
+    _xvfb_pid=$!
+    trap stop_private_xvfb EXIT
+    for _ in $(seq 100); do
+        [ -s "$_xvfb_dir/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$_xvfb_dir/display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$_xvfb_dir/log" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$_xvfb_dir/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+stop_private_xvfb() {
+    [ -n "${_xvfb_pid:-}" ] && kill "$_xvfb_pid" 2>/dev/null && wait "$_xvfb_pid" 2>/dev/null
+    rm -rf "$_xvfb_dir"
+}
+
+# Prints the id of the first visible window whose name is exactly $1,
+# waiting up to $2 seconds (default 20).
+wait_for_window() {
+    local name=$1 limit=${2:-20} id
+    for _ in $(seq $((limit * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window named '$name' appeared within ${limit}s" >&2
+    return 1
+}
+
+# The colour of one pixel of a PNG, as RRGGBB.
+pixel_at() {
+    convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts the real program on a real (virtual) X11 display, checks its window
+# and the colours it paints, and leaves through the Exit command.
+set -euo pipefail
+exe=$1
+here=$(dirname "$0")
+. "$here/privatexvfb.sh"
+start_private_xvfb
+
+"$exe" &
+app=$!
+window=$(wait_for_window "Huewell - the websafe colour picker")
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 717 ] || { echo "window width $WIDTH, want 717"; exit 1; }
+menubar=$((HEIGHT - 463))
+if [ "$menubar" -lt 12 ] || [ "$menubar" -gt 40 ]; then
+    echo "window height $HEIGHT leaves no room for a menu bar above the 463-pixel client area"
+    exit 1
+fi
+
+sleep 0.5 # let the first paint land
+shot=$(mktemp --suffix=.png)
+import -window "$window" "$shot"
+# Box centres: columns at 432, 520, 608 px, rows at 40, 128, 216 px, 44 px in.
+expected=(000000 FFFFFF 000000 FFFFFF 000000 FFFFFF 000000 FFFFFF 000000)
+failed=0
+for i in $(seq 0 8); do
+    x=$((432 + 88 * (i % 3) + 44))
+    y=$((menubar + 40 + 88 * (i / 3) + 60))
+    got=$(pixel_at "$shot" "$x" "$y")
+    if [ "$got" != "${expected[$i]}" ]; then
+        echo "box $i at ($x,$y): $got, want ${expected[$i]}"
+        failed=1
+    fi
+done
+rm -f "$shot"
+[ "$failed" -eq 0 ] || exit 1
+
+# Exit sits first on the menu bar.
+xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app" 2>/dev/null; then
+    echo "Exit did not end the program"
+    kill "$app"
+    exit 1
+fi
+wait "$app"
+echo "window 717x$HEIGHT, boxes painted as designed, Exit ended the program"
