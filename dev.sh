@@ -9,7 +9,8 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils xdotool imagemagick
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 install_missing() {
