@@ -97,7 +97,9 @@ Form1::Form1(picker::RandomSource* random, QWidget* parent) : QMainWindow(parent
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Huewell - the websafe colour picker"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/icon.png")));
+    QIcon icon(QStringLiteral(":/images/icon.png"));
+    icon.addFile(QStringLiteral(":/images/icon@2x.png"));
+    setWindowIcon(icon);
     setFont(UiFont(kSmall));
 
     auto* client = new QWidget(this);

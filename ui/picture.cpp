@@ -1,12 +1,37 @@
 #include "picture.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace ui {
 
-Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), m_pixmap(resource)
+namespace {
+
+// On a dense screen the twice-size drawing keeps the picture sharp; it is
+// only decoded when it will be used.
+QPixmap LoadForScreen(const QString& resource)
+{
+    if (qApp->devicePixelRatio() > 1.0) {
+        const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+        QPixmap large(resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot));
+        if (!large.isNull()) {
+            large.setDevicePixelRatio(2.0);
+            return large;
+        }
+    }
+    return QPixmap(resource);
+}
+
+} // namespace
+
+Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), m_pixmap(LoadForScreen(resource))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize Picture::pictureSize() const
+{
+    return m_pixmap.deviceIndependentSize().toSize();
 }
 
 void Picture::paintEvent(QPaintEvent*)

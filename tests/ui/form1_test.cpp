@@ -210,8 +210,8 @@ void Form1Test::startsInTheDesignedState()
     QCOMPARE(FindControl<Frame>(m_window, "Frame4")->captionFont().pixelSize(), 13);
     // The frames' captions have their own font; what they hold keeps the window's.
     QCOMPARE(FindControl<Label>(m_window, "Label1")->font().pixelSize(), 11);
-    QCOMPARE(FindControl<Picture>(m_window, "Image1")->pixmap().size(), QSize(358, 74));
-    QCOMPARE(FindControl<Picture>(m_window, "Image2")->pixmap().size(), QSize(358, 28));
+    QCOMPARE(FindControl<Picture>(m_window, "Image1")->pictureSize(), QSize(358, 74));
+    QCOMPARE(FindControl<Picture>(m_window, "Image2")->pictureSize(), QSize(358, 28));
     QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 
     // What the user sees: the window-frame reference paints black, the

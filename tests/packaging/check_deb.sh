@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Unpacks the built .deb into a temporary root, checks that every file is
+# where the desktop and Debian conventions put it and that the metadata agrees
+# with itself, then starts the unpacked program on a private Xvfb and waits
+# for its main window.
+#   check_deb.sh OUT_DIR VERSION
+set -euo pipefail
+shopt -s nullglob
+out=$1
+version=$2
+app_id=org.huewell.Huewell
+window_title="Huewell - the websafe colour picker"
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+debs=("$out"/huewell_*.deb)
+if [ ${#debs[@]} -ne 1 ]; then
+    echo "expected one huewell_*.deb in $out, found ${#debs[@]}" >&2
+    exit 1
+fi
+deb=${debs[0]}
+
+tmp=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    # Only the processes this script started, by their ids.
+    local pid
+    for pid in $app_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || continue
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+root=$tmp/root
+dpkg-deb -x "$deb" "$root"
+
+# --- Layout: exactly these files, nothing else. ---
+expected=(
+    usr/bin/huewell
+    usr/share/applications/$app_id.desktop
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$app_id.svg
+    usr/share/man/man1/huewell.1.gz
+    usr/share/doc/huewell/copyright
+    usr/share/doc/huewell/changelog.gz
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+printf '%s\n' "${expected[@]}" | sort >"$tmp/expected"
+(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) >"$tmp/actual"
+while read -r missing; do fail "missing from the package: /$missing"; done < <(comm -23 "$tmp/expected" "$tmp/actual")
+while read -r extra; do fail "not expected in the package: /$extra"; done < <(comm -13 "$tmp/expected" "$tmp/actual")
+[ -x "$root/usr/bin/huewell" ] || fail "/usr/bin/huewell is not executable"
+
+# --- The package's dependencies were computed from the binary. ---
+depends=$(dpkg-deb -f "$deb" Depends)
+case "$depends" in
+*libqt6widgets6*) ;;
+*) fail "Depends does not name the Qt Widgets library: '$depends'" ;;
+esac
+
+# --- Names agree across the files, and the hand-written release notes have
+# caught up with the project's version. ---
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+desktop_key() { sed -n "s/^$1=//p" "$desktop" 2>/dev/null | head -n1 || true; }
+exec_line=$(desktop_key Exec)
+[ "${exec_line%% *}" = huewell ] || fail "the desktop entry runs '$exec_line', not huewell"
+[ "$(desktop_key Icon)" = "$app_id" ] || fail "the desktop entry's Icon is '$(desktop_key Icon)', not $app_id"
+grep -q "<id>$app_id</id>" "$metainfo" 2>/dev/null || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" 2>/dev/null \
+    || fail "the metainfo does not launch $app_id.desktop"
+grep -q "<binary>huewell</binary>" "$metainfo" 2>/dev/null || fail "the metainfo does not provide the huewell binary"
+
+release=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" 2>/dev/null | head -n1 | sed 's/.*version="//; s/"$//' || true)
+[ "$release" = "$version" ] || fail "the metainfo's newest release is '$release', the project $version"
+changelog=$(zcat "$root/usr/share/doc/huewell/changelog.gz" 2>/dev/null | head -n1 | sed -n 's/^huewell (\([^)]*\)).*/\1/p' || true)
+[ "$changelog" = "$version" ] || fail "the changelog's newest entry is '$changelog', the project $version"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures layout or metadata faults" >&2
+    exit 1
+fi
+echo "layout and metadata: ok"
+
+# --- The unpacked program starts and maps its main window. ---
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$tmp/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$tmp/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$tmp/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+mkdir -m 700 "$tmp/home" "$tmp/runtime"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" \
+    XDG_RUNTIME_DIR="$tmp/runtime" "$root/usr/bin/huewell" >"$tmp/huewell.log" 2>&1 &
+app_pid=$!
+
+# Once an application display name is set, Qt appends " — <display name>" to
+# the title it gives the window system, so the name is matched from its start. Without a window manager every
+# top-level window is a child of the root window.
+mapped=
+for _ in $(seq 300); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid" && status=0 || status=$?
+        app_pid=
+        echo "FAIL: huewell exited with status $status before mapping its main window; its output:" >&2
+        cat "$tmp/huewell.log" >&2
+        exit 1
+    fi
+    for id in $(xwininfo -root -children 2>/dev/null | grep -F "\"$window_title" | awk '{print $1}'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            mapped=$id
+        fi
+    done
+    [ -n "$mapped" ] && break
+    sleep 0.1
+done
+if [ -z "$mapped" ]; then
+    echo "FAIL: no top-level window named '$window_title' was mapped within 30 s; windows:" >&2
+    xwininfo -root -children >&2 || true
+    echo "huewell's output:" >&2
+    cat "$tmp/huewell.log" >&2
+    exit 1
+fi
+echo "huewell mapped its main window ($mapped)"
+
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+echo "installed program starts: ok"
