@@ -45,6 +45,9 @@ int main(int argc, char* argv[])
     g_defaultHandler = qInstallMessageHandler(ReportFatal);
 
     QApplication::setApplicationName(QStringLiteral("huewell"));
+    // No application display name: Qt would append it to every window title,
+    // and the titles are exactly as designed. The desktop entry names the
+    // program for the desktop instead.
     QApplication::setApplicationVersion(QStringLiteral(HUEWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.huewell.Huewell"));
     QApplication app(argc, argv);
