@@ -5,24 +5,32 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <tuple>
 #include <cstdlib>
 
 namespace {
 
 // Qt treats a display it cannot open as fatal and aborts, leaving a core
-// dump. Say what is missing and leave quietly instead.
+// dump and a screenful of plugin diagnostics. While the toolkit starts, its
+// messages are held back; if the start fails, one line says what is missing
+// and the program leaves quietly.
 QtMessageHandler g_defaultHandler = nullptr;
+bool g_starting = true;
+QList<std::tuple<QtMsgType, QString>> g_heldBack;
 
 void ReportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
-        g_defaultHandler(type, context, message);
-        return;
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+            "huewell: cannot open the display \"%s\"; start it from a desktop session, "
+            "or under a virtual display with: xvfb-run huewell\n",
+            qgetenv("DISPLAY").constData());
+        std::_Exit(EXIT_FAILURE);
     }
-    std::fprintf(stderr, "huewell: %s\n", qPrintable(message));
-    std::fprintf(stderr, "huewell: cannot go on without a usable display; start it from a desktop "
-                         "session, or under a virtual one with: xvfb-run huewell\n");
-    std::_Exit(EXIT_FAILURE);
+    if (g_starting)
+        g_heldBack.append({type, message});
+    else
+        g_defaultHandler(type, context, message);
 }
 
 bool HasDisplay()
@@ -51,6 +59,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(HUEWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.huewell.Huewell"));
     QApplication app(argc, argv);
+    g_starting = false;
+    for (const auto& [type, message] : std::as_const(g_heldBack))
+        g_defaultHandler(type, QMessageLogContext(), message);
+    g_heldBack.clear();
 
     // The windows fix their own colours, so use one style and its light
     // palette everywhere rather than whatever theme the desktop has.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Without a usable display the program must say so and fail cleanly: a
-# non-zero status, one clear message, and no abort or core dump.
+# non-zero status, one clear line, and no abort or core dump.
 set -uo pipefail
 exe=$1
 failed=0
@@ -11,8 +11,13 @@ check() {
         echo "$what: exit status $status, want a plain failure"
         failed=1
     fi
-    if ! grep -q "display" <<<"$output"; then
-        echo "$what: the message does not mention the display: $output"
+    if ! grep -q "display" <<<"$output" || ! grep -q "xvfb-run" <<<"$output"; then
+        echo "$what: the message does not say what is missing and how to go on: $output"
+        failed=1
+    fi
+    if [ "$(wc -l <<<"$output")" -ne 1 ]; then
+        echo "$what: want one line, got:"
+        echo "$output"
         failed=1
     fi
 }
