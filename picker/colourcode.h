@@ -27,7 +27,10 @@ inline constexpr ColourValue kWindowFrameColour = kSystemColourFlag | 6;
 
 inline constexpr Level kLevelCount = 6;
 
-constexpr bool IsSystemColour(ColourValue colour) { return colour < 0; }
+constexpr bool IsSystemColour(ColourValue colour)
+{
+    return colour < 0;
+}
 
 // The level texts "00" to "FF". Empty until filled; the main window fills it
 // once at load and it never changes afterwards.

@@ -13,7 +13,11 @@ namespace picker {
 // the level texts.
 class Picker {
 public:
-    Picker(Controls& controls, RandomSource& random) : m_controls(controls), m_random(random) {}
+    Picker(Controls& controls, RandomSource& random)
+        : m_controls(controls)
+        , m_random(random)
+    {
+    }
 
     void Form_Load();
 

@@ -6,7 +6,10 @@
 
 namespace ui {
 
-Frame::Frame(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption), m_captionFont(font())
+Frame::Frame(const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , m_caption(caption)
+    , m_captionFont(font())
 {
     setAccessibleName(caption);
 }

@@ -7,7 +7,9 @@
 
 namespace ui {
 
-Label::Label(int index, QWidget* parent) : QLabel(parent), m_index(index)
+Label::Label(int index, QWidget* parent)
+    : QLabel(parent)
+    , m_index(index)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -54,7 +56,8 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click
+        = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)

@@ -11,7 +11,8 @@ class Line : public QWidget {
     Q_OBJECT
 
 public:
-    Line(QPoint from, QPoint to, QWidget* parent = nullptr) : QWidget(parent)
+    Line(QPoint from, QPoint to, QWidget* parent = nullptr)
+        : QWidget(parent)
     {
         setGeometry(QRect(from, to).normalized()); // both end points included
         setAttribute(Qt::WA_TransparentForMouseEvents);

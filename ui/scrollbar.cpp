@@ -5,7 +5,8 @@
 
 namespace ui {
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+ScrollBar::ScrollBar(QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(0, 5);
     setSingleStep(1);

@@ -11,7 +11,9 @@
 
 namespace ui {
 
-TextBox::TextBox(int index, Lines lines, QWidget* parent) : QWidget(parent), m_index(index)
+TextBox::TextBox(int index, Lines lines, QWidget* parent)
+    : QWidget(parent)
+    , m_index(index)
 {
     if (lines == Lines::One) {
         m_line = new QLineEdit(this);
@@ -66,7 +68,7 @@ void TextBox::applyPalette()
     QPalette palette = m_editor->palette();
     const QColor back = ResolveColour(m_backColour);
     const QColor text = ResolveColour(m_textColour);
-    for (const auto role : {QPalette::Base, QPalette::Window})
+    for (const auto role : { QPalette::Base, QPalette::Window })
         palette.setColor(role, back);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::WindowText, text);

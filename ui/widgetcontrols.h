@@ -17,7 +17,10 @@ class WidgetControls final : public picker::Controls {
 public:
     WidgetControls(const std::array<TextBox*, 9>& boxes, const std::array<Label*, 9>& values,
         const std::array<ScrollBar*, 3>& sliders, const std::array<Label*, 3>& levels)
-        : m_boxes(boxes), m_values(values), m_sliders(sliders), m_levels(levels)
+        : m_boxes(boxes)
+        , m_values(values)
+        , m_sliders(sliders)
+        , m_levels(levels)
     {
     }
 

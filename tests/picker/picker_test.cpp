@@ -56,7 +56,7 @@ protected:
     // Puts the sliders somewhere without going through the picker.
     void placeSliders(Level red, Level green, Level blue)
     {
-        controls.sliders = {red, green, blue};
+        controls.sliders = { red, green, blue };
         for (std::size_t i = 0; i < 3; ++i)
             controls.levelCaptions[i] = picker.levelText()(controls.sliders[i]);
     }
@@ -92,12 +92,12 @@ protected:
 
     void expectSliders(Level red, Level green, Level blue)
     {
-        EXPECT_EQ(controls.sliders, (std::array<int, 3> {red, green, blue}));
+        EXPECT_EQ(controls.sliders, (std::array<int, 3> { red, green, blue }));
     }
 
     RecordingControls controls;
     ScriptedRandom random;
-    Picker picker {controls, random};
+    Picker picker { controls, random };
 };
 
 TEST_F(PickerTest, LoadFillsTheLevelTextsAndTouchesNoControl)
@@ -117,10 +117,25 @@ TEST_F(PickerTest, SelectingABoxRunsTheCascadeWriteByWrite)
     picker.Text1_Click(5);
 
     const Log expected = {
-        "value 0 back FFFFFF", "value 0 transparent", "value 5 opaque", "value 5 back CCCCCC",
-        "slider blue = 0", "level blue 00", "box 5 = 3333", "value 5 caption 333300", "level blue 00",
-        "slider red = 5", "level red FF", "box 5 = 33FF", "value 5 caption FF3300", "level red FF",
-        "slider green = 2", "level green 66", "box 5 = 66FF", "value 5 caption FF6600", "level green 66",
+        "value 0 back FFFFFF",
+        "value 0 transparent",
+        "value 5 opaque",
+        "value 5 back CCCCCC",
+        "slider blue = 0",
+        "level blue 00",
+        "box 5 = 3333",
+        "value 5 caption 333300",
+        "level blue 00",
+        "slider red = 5",
+        "level red FF",
+        "box 5 = 33FF",
+        "value 5 caption FF3300",
+        "level red FF",
+        "slider green = 2",
+        "level green 66",
+        "box 5 = 66FF",
+        "value 5 caption FF6600",
+        "level green 66",
     };
     EXPECT_EQ(controls.log, expected);
     EXPECT_EQ(picker.selectedBox(), 5);
@@ -131,11 +146,11 @@ TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 {
     RecordingControls otherControls;
     ScriptedRandom otherRandom;
-    Picker other {otherControls, otherRandom};
+    Picker other { otherControls, otherRandom };
     otherControls.onChange = [&](Channel channel) { other.sliderChanged(channel); };
     other.Form_Load();
 
-    for (const std::int16_t index : {1, 4, 1, 2, 7}) {
+    for (const std::int16_t index : { 1, 4, 1, 2, 7 }) {
         picker.Text1_Click(index);
         other.Lblvalues_Click(index);
     }
@@ -144,15 +159,22 @@ TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 
 TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighlight)
 {
-    for (const std::int16_t index : {4, 6, 8, 2}) {
+    for (const std::int16_t index : { 4, 6, 8, 2 }) {
         controls.log.clear();
         const std::int16_t before = picker.selectedBox();
         picker.Text1_Click(index);
         const std::string was = std::to_string(before), now = std::to_string(index);
         const Log expected = {
-            "value " + was + " back FFFFFF", "value " + was + " transparent",
-            "value " + now + " opaque", "value " + now + " back CCCCCC",
-            "slider blue = 0", "level blue 00", "slider red = 0", "level red 00", "slider green = 0", "level green 00",
+            "value " + was + " back FFFFFF",
+            "value " + was + " transparent",
+            "value " + now + " opaque",
+            "value " + now + " back CCCCCC",
+            "slider blue = 0",
+            "level blue 00",
+            "slider red = 0",
+            "level red 00",
+            "slider green = 0",
+            "level green 00",
         };
         EXPECT_EQ(controls.log, expected);
         expectInvariants();
@@ -187,11 +209,11 @@ TEST_F(PickerTest, AReferenceBoxSelectedFromWhiteSlidersPassesThroughTheCascadeT
     for (const std::string& write : controls.log)
         if (write.rfind("box ", 0) == 0 || write.rfind("value 4 caption", 0) == 0)
             boxWrites.push_back(write);
-    const Log expected = {"box 4 = FFFF", "value 4 caption FFFF00", "box 4 = FF00", "value 4 caption 00FF00",
-        "box 4 = 0", "value 4 caption 000000"};
+    const Log expected = { "box 4 = FFFF", "value 4 caption FFFF00", "box 4 = FF00", "value 4 caption 00FF00",
+        "box 4 = 0", "value 4 caption 000000" };
     EXPECT_EQ(boxWrites, expected);
     expectSliders(0, 0, 0);
-    EXPECT_EQ(controls.levelCaptions, (std::array<std::string, 3> {"00", "00", "00"}));
+    EXPECT_EQ(controls.levelCaptions, (std::array<std::string, 3> { "00", "00", "00" }));
     expectInvariants();
 }
 
@@ -218,7 +240,7 @@ TEST_F(PickerTest, LoadSlidersReadsTheColourOnceBeforeTheCascadeRecoloursIt)
 
 TEST_F(PickerTest, SelectingAPickerColourWhoseBlueAloneDiffersWritesItBackOnce)
 {
-    picker.Text1_Click(1);                    // sliders 5, 5, 5
+    picker.Text1_Click(1); // sliders 5, 5, 5
     controls.boxes[7] = ComposeColour(5, 5, 2);
     controls.values[7].caption = "FFFF66";
     controls.log.clear();
@@ -255,7 +277,7 @@ void PrintTo(const FillCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class GridCommandTest : public PickerTest, public ::testing::WithParamInterface<FillCase> {};
+class GridCommandTest : public PickerTest, public ::testing::WithParamInterface<FillCase> { };
 
 constexpr ColourValue W = kWhite, B = kBlack, G = kGrey;
 
@@ -273,8 +295,9 @@ TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
     EXPECT_EQ(controls.boxes, c.boxes);
     for (int i = 0; i < 9; ++i) {
         const ColourValue colour = c.boxes[i];
-        EXPECT_EQ(controls.values[i].caption, ComposeHexCode(picker.levelText(), LevelOfChannel(GetRGB(colour, 1)),
-                                                  LevelOfChannel(GetRGB(colour, 2)), LevelOfChannel(GetRGB(colour, 3))));
+        EXPECT_EQ(controls.values[i].caption,
+            ComposeHexCode(picker.levelText(), LevelOfChannel(GetRGB(colour, 1)),
+                LevelOfChannel(GetRGB(colour, 2)), LevelOfChannel(GetRGB(colour, 3))));
     }
     EXPECT_EQ(picker.selectedBox(), c.selected);
     EXPECT_EQ(controls.sliders, c.sliders);
@@ -283,11 +306,12 @@ TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GridCommandTest,
-    ::testing::Values(FillCase {"WhiteFromBox4", &Picker::Command1_Click, 4, {W, W, W, W, W, W, W, W, W}, {5, 5, 5}},
-        FillCase {"BlackFromBox2", &Picker::Command2_Click, 2, {B, B, B, B, B, B, B, B, B}, {0, 0, 0}},
-        FillCase {"GreyFromBox0", &Picker::Command3_Click, 0, {G, G, G, G, G, G, G, G, G}, {4, 4, 4}},
-        FillCase {"ResetFromBox3", &Picker::Command5_Click, 3, {B, W, B, W, B, W, B, W, B}, {5, 5, 5}},
-        FillCase {"ResetFromBox6", &Picker::Command5_Click, 6, {B, W, B, W, B, W, B, W, B}, {0, 0, 0}}),
+    ::testing::Values(
+        FillCase { "WhiteFromBox4", &Picker::Command1_Click, 4, { W, W, W, W, W, W, W, W, W }, { 5, 5, 5 } },
+        FillCase { "BlackFromBox2", &Picker::Command2_Click, 2, { B, B, B, B, B, B, B, B, B }, { 0, 0, 0 } },
+        FillCase { "GreyFromBox0", &Picker::Command3_Click, 0, { G, G, G, G, G, G, G, G, G }, { 4, 4, 4 } },
+        FillCase { "ResetFromBox3", &Picker::Command5_Click, 3, { B, W, B, W, B, W, B, W, B }, { 5, 5, 5 } },
+        FillCase { "ResetFromBox6", &Picker::Command5_Click, 6, { B, W, B, W, B, W, B, W, B }, { 0, 0, 0 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
@@ -317,7 +341,7 @@ TEST_F(PickerTest, RandomPutsTheColourOfEachLaterPassIntoTheBoxBefore)
 {
     // 30 values: pass i draws levels (i % 6, (i + 1) % 6, (i + 3) % 6).
     for (int i = 0; i < 10; ++i)
-        scriptLevels({i % 6, (i + 1) % 6, (i + 3) % 6});
+        scriptLevels({ i % 6, (i + 1) % 6, (i + 3) % 6 });
     picker.Text1_Click(3);
 
     picker.Command4_Click();
@@ -350,7 +374,7 @@ TEST_F(PickerTest, RandomLosesTheFirstPassAndKeepsARepeatedPass)
 {
     // Pass 0 draws 1, 2, 3 and pass 1 draws 4, 4, 4; pass 2 repeats pass 1,
     // so none of its slider settings runs a change handler.
-    scriptLevels({1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2});
+    scriptLevels({ 1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2 });
     picker.Command4_Click();
     expectBoxHolds(0, 4, 4, 4);
     expectBoxHolds(1, 4, 4, 4);
@@ -364,7 +388,7 @@ TEST_F(PickerTest, RandomTwiceRecolorsBox8BeforeBox0)
 {
     picker.Command4_Click();
     controls.log.clear();
-    scriptLevels({2, 2, 2});
+    scriptLevels({ 2, 2, 2 });
     picker.Command4_Click();
     ASSERT_GE(controls.log.size(), 5u);
     // The second click's first pass recolours box 8 first, as soon as red moves.
