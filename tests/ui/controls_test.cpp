@@ -38,6 +38,7 @@ private slots:
     void tabLeavesASeveralLineBox();
     void labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay_data();
     void labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay();
+    void labelWrapsAtTheTopAndClipsToItsBox();
     void scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange();
     void scrollBarUserActionsMoveByOneAndReportTheChange_data();
     void scrollBarUserActionsMoveByOneAndReportTheChange();
@@ -153,6 +154,32 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
         QTest::mouseClick(label, Qt::LeftButton, {}, where);
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(clicks.first().first().toInt(), 4);
+}
+
+void ControlsTest::labelWrapsAtTheTopAndClipsToItsBox()
+{
+    QWidget parent;
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(palette);
+    parent.resize(200, 100);
+    auto* label = new Label(-1, &parent);
+    label->setGeometry(10, 10, 60, 30);
+    label->setText(QStringLiteral("several words that cannot fit on one line of this box"));
+
+    const QImage shot = parent.grab().toImage();
+    auto inkInRows = [&](int top, int bottom, int left, int right) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (shot.pixelColor(x, y).lightness() < 128)
+                    return true;
+        return false;
+    };
+    QVERIFY(inkInRows(10, 22, 10, 70)); // the first line sits at the top
+    QVERIFY(inkInRows(24, 40, 10, 70)); // the text wrapped onto a second line
+    QVERIFY(!inkInRows(40, 100, 0, 200)); // nothing below the box
+    QVERIFY(!inkInRows(0, 100, 70, 200)); // nor to its right
 }
 
 void ControlsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
