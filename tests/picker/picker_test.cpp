@@ -1,5 +1,6 @@
 #include "picker.h"
 #include "recordingcontrols.h"
+#include "scriptedrandom.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,6 @@ using namespace picker;
 using Log = std::vector<std::string>;
 
 namespace {
-
-// Hands out the values a test scripts, in order.
-class ScriptedRandom final : public RandomSource {
-public:
-    double next() override
-    {
-        ++taken;
-        if (values.empty())
-            return 0.0;
-        const double value = values.front();
-        values.pop_front();
-        return value;
-    }
-    std::deque<double> values;
-    int taken = 0;
-};
 
 // The value whose draw gives the level.
 double ValueFor(Level level)

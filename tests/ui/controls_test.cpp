@@ -3,6 +3,7 @@
 #include "colourcode.h"
 #include "label.h"
 #include "scrollbar.h"
+#include "syntheticmouse.h"
 #include "textbox.h"
 
 #include <QApplication>
@@ -17,12 +18,6 @@ namespace {
 QColor PixelAt(QWidget* widget, QPoint point)
 {
     return widget->grab().toImage().pixelColor(point);
-}
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace

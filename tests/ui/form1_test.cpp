@@ -11,6 +11,8 @@
 #include "scrollbar.h"
 #include "textbox.h"
 #include "twips.h"
+#include "scriptedrandom.h"
+#include "syntheticmouse.h"
 #include "windowfinder.h"
 
 #include <QApplication>
@@ -25,29 +27,6 @@
 
 using namespace ui;
 using picker::ColourValue;
-
-namespace {
-
-class ScriptedRandom final : public picker::RandomSource {
-public:
-    double next() override
-    {
-        if (values.empty())
-            return 0.0;
-        const double value = values.front();
-        values.pop_front();
-        return value;
-    }
-    std::deque<double> values;
-};
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class Form1Test : public QObject {
     Q_OBJECT
