@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 
 using namespace picker;
 using Log = std::vector<std::string>;

@@ -23,7 +23,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 
 using namespace ui;
 using picker::ColourValue;
