@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include <cmath>
@@ -11,7 +12,14 @@ namespace {
 
 QString LoadFamily()
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    // The font is stored uncompressed in the executable, so hand Qt the mapped
+    // bytes themselves: reading the file would copy 400 kB onto the heap for
+    // the life of the program.
+    const QResource resource(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    const int id = resource.compressionAlgorithm() == QResource::NoCompression
+        ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())))
+        : QFontDatabase::addApplicationFont(resource.fileName());
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QStringLiteral("Sans Serif") : families.first();
 }

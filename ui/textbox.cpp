@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -32,7 +33,12 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_editor = m_lines;
         m_lines->viewport()->installEventFilter(this);
     }
-    m_editor->setAutoFillBackground(true);
+    // The box paints its colour itself and the editor lies clear over it, so
+    // a new colour costs one repaint. Handing the colour to the editor in a
+    // palette would ripple a palette change through the editor and its parts
+    // every time, and one click of Random recolours boxes some 36 times.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_editor->setAutoFillBackground(false);
     // The editor takes the focus and stands in the tab order; the box only forwards.
     setFocusProxy(m_editor);
     applyPalette();
@@ -41,7 +47,7 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
 void TextBox::setBackColour(picker::ColourValue colour)
 {
     m_backColour = colour;
-    applyPalette();
+    update();
 }
 
 void TextBox::setTextColour(picker::ColourValue colour)
@@ -66,14 +72,19 @@ QString TextBox::text() const
 void TextBox::applyPalette()
 {
     QPalette palette = m_editor->palette();
-    const QColor back = ResolveColour(m_backColour);
     const QColor text = ResolveColour(m_textColour);
     for (const auto role : { QPalette::Base, QPalette::Window })
-        palette.setColor(role, back);
+        palette.setColor(role, Qt::transparent);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::WindowText, text);
     m_editor->setPalette(palette);
     update();
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ResolveColour(m_backColour));
 }
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)

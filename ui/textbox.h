@@ -39,9 +39,10 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyPalette();
+    void applyPalette(); // the text colour; the box paints its background itself
 
     int m_index = 0;
     QWidget* m_editor = nullptr;

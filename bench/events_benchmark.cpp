@@ -1,0 +1,441 @@
+// How long the picker's handlers take: on the recording fake (the logic
+// alone), on the real main window (the logic and the widgets it sets), and
+// on the real window followed by the repaint the handler causes, both as the
+// screen gets it (only the widgets it marked dirty, through the backing
+// store) and as a whole-window render into an image (an upper bound).
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Prints Google Benchmark's table, then one summary line per handler with
+// the targets: under 0.1 ms on the real window, under 4 ms with its repaint.
+//
+//   events_benchmark [--events=N] [Google Benchmark options]
+//
+// Before each timed event on the real window the window paints whatever is
+// pending, off the clock. That untimed part is far longer than the event,
+// so those benchmarks run a fixed N events (default 1000) rather than until
+// a minimum of timed time has passed.
+#include "colourcode.h"
+#include "form1.h"
+#include "picker.h"
+#include "randomsource.h"
+#include "recordingcontrols.h"
+#include "scrollbar.h"
+#include "textbox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using picker::Channel;
+using picker::ComposeColour;
+
+constexpr double kHandlerTargetUs = 100; // 0.1 ms
+constexpr double kRepaintTargetUs = 4000; // a quarter of a 60 Hz frame
+
+// Two boxes whose colours differ in every channel, so a click on either,
+// after the other, moves all three sliders: the longest cascade there is.
+constexpr int kBoxA = 4;
+constexpr int kBoxB = 5;
+const picker::ColourValue kColourA = ComposeColour(1, 2, 3);
+const picker::ColourValue kColourB = ComposeColour(4, 5, 0);
+
+enum class Handler { BoxClick, SliderStep, White, Reset, Random };
+
+const char* Name(Handler handler)
+{
+    switch (handler) {
+    case Handler::BoxClick:
+        return "box click (three-slider cascade)";
+    case Handler::SliderStep:
+        return "slider step";
+    case Handler::White:
+        return "White";
+    case Handler::Reset:
+        return "Reset";
+    case Handler::Random:
+        return "Random";
+    }
+    return "?";
+}
+
+const char* Key(Handler handler)
+{
+    switch (handler) {
+    case Handler::BoxClick:
+        return "BoxClick";
+    case Handler::SliderStep:
+        return "SliderStep";
+    case Handler::White:
+        return "White";
+    case Handler::Reset:
+        return "Reset";
+    case Handler::Random:
+        return "Random";
+    }
+    return "?";
+}
+
+constexpr Handler kHandlers[]
+    = { Handler::BoxClick, Handler::SliderStep, Handler::White, Handler::Reset, Handler::Random };
+
+// ---------------------------------------------------------------- the fake
+
+struct FakeWindow {
+    FakeWindow()
+        : picker(controls, random)
+    {
+        controls.onChange = [this](Channel channel) {
+            ++changes;
+            picker.sliderChanged(channel);
+        };
+        picker.Form_Load();
+        controls.boxes[kBoxA] = kColourA;
+        controls.boxes[kBoxB] = kColourB;
+        picker.Text1_Click(kBoxA);
+    }
+
+    RecordingControls controls;
+    picker::DefaultRandomSource random;
+    picker::Picker picker;
+    int changes = 0;
+};
+
+void RunOnFake(FakeWindow& fake, Handler handler, std::int64_t iteration)
+{
+    switch (handler) {
+    case Handler::BoxClick:
+        fake.picker.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
+        break;
+    case Handler::SliderStep:
+        // One level, always a move: down from the top, up from anywhere else.
+        fake.controls.setSliderPosition(
+            Channel::Red, fake.controls.sliders[0] + (fake.controls.sliders[0] < 5 ? 1 : -1));
+        break;
+    case Handler::White:
+        fake.picker.Command1_Click();
+        break;
+    case Handler::Reset:
+        fake.picker.Command5_Click();
+        break;
+    case Handler::Random:
+        fake.picker.Command4_Click();
+        break;
+    }
+}
+
+// A command repeated finds nothing left to change, so White starts from an
+// all-black grid and Reset from a random one: each then rewrites every box.
+void PrepareOnFake(FakeWindow& fake, Handler handler)
+{
+    if (handler == Handler::White)
+        fake.picker.Command2_Click();
+    else if (handler == Handler::Reset)
+        fake.picker.Command4_Click();
+}
+
+bool NeedsPreparing(Handler handler)
+{
+    return handler == Handler::White || handler == Handler::Reset;
+}
+
+void BM_Fake(benchmark::State& state, Handler handler)
+{
+    FakeWindow fake;
+    fake.changes = 0;
+    RunOnFake(fake, Handler::BoxClick, 0);
+    if (handler == Handler::BoxClick && fake.changes != 3) {
+        state.SkipWithError("the box click did not move all three sliders");
+        return;
+    }
+    std::int64_t iteration = 0;
+    const bool prepare = NeedsPreparing(handler);
+    for (auto _ : state) {
+        if (prepare) {
+            state.PauseTiming();
+            PrepareOnFake(fake, handler);
+            state.ResumeTiming();
+        }
+        RunOnFake(fake, handler, iteration++);
+        // The fake logs every write; empty the log now and then, off the clock.
+        if (fake.controls.log.size() > 100000) {
+            state.PauseTiming();
+            fake.controls.log.clear();
+            state.ResumeTiming();
+        }
+    }
+}
+
+// --------------------------------------------------------- the real window
+
+enum class Repaint { None, Dirty, WholeWindow };
+
+struct RealWindow {
+    RealWindow()
+    {
+        window.show();
+        for (auto* box : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
+            boxes[box->index()] = box;
+        for (auto* slider : window.findChildren<ui::ScrollBar*>()) {
+            QObject::connect(slider, &QScrollBar::valueChanged, [this] { ++changes; });
+            if (slider->objectName() == QLatin1String("HScroll1"))
+                red = slider;
+        }
+        boxes[kBoxA]->setBackColour(kColourA);
+        boxes[kBoxB]->setBackColour(kColourB);
+        window.Text1_Click(kBoxA);
+        settle();
+    }
+
+    // Lets the window paint whatever is pending, as the event loop would.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    ui::Form1 window;
+    ui::TextBox* boxes[9] {};
+    ui::ScrollBar* red = nullptr;
+    QImage image;
+    int changes = 0;
+};
+
+RealWindow* g_window = nullptr;
+
+void RunOnWindow(RealWindow& real, Handler handler, std::int64_t iteration)
+{
+    switch (handler) {
+    case Handler::BoxClick:
+        real.window.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
+        break;
+    case Handler::SliderStep:
+        // As a click on an arrow: the bar moves one level and reports it;
+        // down from the top, up from anywhere else, so it always moves.
+        real.red->triggerAction(real.red->value() < real.red->maximum()
+                ? QAbstractSlider::SliderSingleStepAdd
+                : QAbstractSlider::SliderSingleStepSub);
+        break;
+    case Handler::White:
+        real.window.Command1_Click();
+        break;
+    case Handler::Reset:
+        real.window.Command5_Click();
+        break;
+    case Handler::Random:
+        real.window.Command4_Click();
+        break;
+    }
+}
+
+void PrepareOnWindow(RealWindow& real, Handler handler)
+{
+    if (handler == Handler::White)
+        real.window.Command2_Click();
+    else if (handler == Handler::Reset)
+        real.window.Command4_Click();
+}
+
+// Counts the paint events the window's widgets receive.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// True when a handler followed by processing the pending events repaints
+// something: then the Dirty figures measure a real repaint, not an idle loop.
+bool DirtyRepaintHappens(RealWindow& real, Handler handler)
+{
+    PrepareOnWindow(real, handler);
+    RealWindow::settle();
+    PaintCounter counter;
+    const auto widgets = real.window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        widget->installEventFilter(&counter);
+    RunOnWindow(real, handler, 0);
+    RealWindow::settle();
+    for (QWidget* widget : widgets)
+        widget->removeEventFilter(&counter);
+    return counter.paints > 0;
+}
+
+void BM_Window(benchmark::State& state, Handler handler, Repaint repaint)
+{
+    RealWindow& real = *g_window;
+    if (repaint == Repaint::Dirty && !DirtyRepaintHappens(real, handler)) {
+        state.SkipWithError("processing events after the handler painted nothing");
+        return;
+    }
+    real.window.Command5_Click(); // every run starts from the checkerboard
+    real.boxes[kBoxA]->setBackColour(kColourA);
+    real.boxes[kBoxB]->setBackColour(kColourB);
+    real.window.Text1_Click(kBoxA);
+    RealWindow::settle();
+    real.changes = 0;
+    RunOnWindow(real, Handler::BoxClick, 0);
+    if (handler == Handler::BoxClick && real.changes != 3) {
+        state.SkipWithError("the box click did not move all three sliders");
+        return;
+    }
+    RealWindow::settle();
+    if (real.image.size() != real.window.size())
+        real.image = QImage(real.window.size(), QImage::Format_ARGB32_Premultiplied);
+
+    std::int64_t iteration = 0;
+    for (auto _ : state) {
+        // Each event meets a window that has painted everything before it,
+        // as a user's click does.
+        state.PauseTiming();
+        PrepareOnWindow(real, handler);
+        RealWindow::settle();
+        state.ResumeTiming();
+        RunOnWindow(real, handler, iteration++);
+        switch (repaint) {
+        case Repaint::None:
+            break;
+        case Repaint::Dirty:
+            RealWindow::settle();
+            break;
+        case Repaint::WholeWindow:
+            real.window.render(&real.image);
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    // Leave nothing pending for the next benchmark to pay for.
+    RealWindow::settle();
+}
+
+// ------------------------------------------------------------- reporting
+
+// Keeps each benchmark's time per iteration, in microseconds, for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            // With repetitions, the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const double us
+                = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            m_microseconds[run.run_name.function_name] = us;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (m_microseconds.empty())
+            return;
+        std::printf(
+            "\nPer handler, microseconds per event (targets: window < %.0f us, with repaint < %.0f us)\n",
+            kHandlerTargetUs, kRepaintTargetUs);
+        std::printf(
+            "%-34s %9s %9s %11s %11s  %s\n", "handler", "fake", "window", "+repaint", "+render", "targets");
+        for (Handler handler : kHandlers) {
+            const double fake = find("Fake/", handler, "");
+            const double window = find("Window/", handler, "");
+            const double dirty = find("Window/", handler, "+repaint");
+            const double whole = find("Window/", handler, "+render");
+            if (window < 0 && dirty < 0 && whole < 0 && fake < 0)
+                continue;
+            const bool handlerHeld = window >= 0 && window < kHandlerTargetUs;
+            const bool repaintHeld
+                = dirty >= 0 && whole >= 0 && dirty < kRepaintTargetUs && whole < kRepaintTargetUs;
+            std::printf("%-34s %9s %9s %11s %11s  %s\n", Name(handler), text(fake).c_str(),
+                text(window).c_str(), text(dirty).c_str(), text(whole).c_str(),
+                window < 0 || dirty < 0 || whole < 0 ? "not measured"
+                    : handlerHeld && repaintHeld     ? "held"
+                                                     : "MISSED");
+        }
+    }
+
+private:
+    double find(const char* prefix, Handler handler, const char* suffix) const
+    {
+        const auto it = m_microseconds.find(std::string(prefix) + Key(handler) + suffix);
+        return it == m_microseconds.end() ? -1 : it->second;
+    }
+
+    static std::string text(double us)
+    {
+        if (us < 0)
+            return "-";
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, us < 10 ? "%.2f" : "%.1f", us);
+        return buffer;
+    }
+
+    std::map<std::string, double> m_microseconds;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::IterationCount windowEvents = 1000;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--events=", 9) != 0)
+            continue;
+        windowEvents = std::max(1L, std::atol(argv[i] + 9));
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    // Set up as the program's main() does.
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    for (Handler handler : kHandlers) {
+        const std::string key = Key(handler);
+        benchmark::RegisterBenchmark(("Fake/" + key).c_str(), BM_Fake, handler)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Window/" + key).c_str(), BM_Window, handler, Repaint::None)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(windowEvents);
+        benchmark::RegisterBenchmark(
+            ("Window/" + key + "+repaint").c_str(), BM_Window, handler, Repaint::Dirty)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(windowEvents);
+        benchmark::RegisterBenchmark(
+            ("Window/" + key + "+render").c_str(), BM_Window, handler, Repaint::WholeWindow)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(windowEvents);
+    }
+
+    auto window = std::make_unique<RealWindow>();
+    g_window = window.get();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    g_window = nullptr;
+    return 0;
+}
