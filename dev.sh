@@ -2,13 +2,14 @@
 # Sets up everything a fresh Debian 12 machine lacks, builds, and then starts
 # the program or runs every test:
 #   ./dev.sh start     build and start Huewell
-#   ./dev.sh test      build and run the whole test suite
+#   ./dev.sh test      build and run the whole test suite, then build it again
+#                      under the sanitizers and run it there too
 set -euo pipefail
 cd "$(dirname "$0")"
 
 readonly PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev libgtest-dev libbenchmark-dev libxcb1-dev
     xvfb xauth x11-utils xdotool imagemagick
     dpkg-dev file lintian desktop-file-utils appstream
 )
@@ -41,6 +42,12 @@ test)
     install_missing
     build
     ctest --preset default
+    # Again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer:
+    # any finding fails the run. The package tests build their own release
+    # package and are left out there.
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan
+    ctest --preset asan
     ;;
 *)
     echo "usage: $0 start|test" >&2

@@ -1,0 +1,639 @@
+#include "driver.h"
+
+#include "form1.h"
+#include "infowindows.h"
+#include "label.h"
+#include "layout.h"
+#include "scrollbar.h"
+#include "textbox.h"
+#include "windowfinder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace reliability {
+
+namespace {
+
+const char* const kChannelNames[] = { "red", "green", "blue" };
+const char* const kWindowObjects[] = { "help", "advert1", "advert2", "advert3" };
+constexpr ui::InfoWindow kInfoWindows[]
+    = { ui::InfoWindow::About, ui::InfoWindow::Advert1, ui::InfoWindow::Advert2, ui::InfoWindow::Advert3 };
+
+QStringList g_unexpectedWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void WatchWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform says so for each thing it cannot do (raise a
+    // window, grab the keyboard, ...); nothing is wrong.
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        if (message.startsWith(QLatin1String("This plugin does not support ")))
+            return;
+        g_unexpectedWarnings << message;
+    }
+    g_previousHandler(type, context, message);
+}
+
+std::string Hex(ColourValue colour)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "&H%08X", static_cast<unsigned>(colour));
+    return text;
+}
+
+std::string Str(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The colour a box should paint: a reference as the standard scheme draws
+// the window frame, black; an RGB value as it stands (red in the low byte).
+QColor Painted(ColourValue colour)
+{
+    if (colour < 0)
+        return Qt::black;
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+QStyle::SubControl SubControlOf(Part part)
+{
+    switch (part) {
+    case Part::LeftArrow:
+        return QStyle::SC_ScrollBarSubLine;
+    case Part::RightArrow:
+        return QStyle::SC_ScrollBarAddLine;
+    case Part::TroughLeft:
+        return QStyle::SC_ScrollBarSubPage;
+    case Part::TroughRight:
+        return QStyle::SC_ScrollBarAddPage;
+    }
+    return QStyle::SC_None;
+}
+
+Qt::Key QtKey(Key key)
+{
+    switch (key) {
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Space:
+        return Qt::Key_Space;
+    case Key::Return:
+        return Qt::Key_Return;
+    case Key::Escape:
+        return Qt::Key_Escape;
+    case Key::AltLetter:
+        break;
+    }
+    return Qt::Key_unknown;
+}
+
+// A point inside r at fractions (u, v), keeping off its outer pixels.
+QPoint Inside(const layout::Rect& r, double u, double v, int margin)
+{
+    return QPoint(r.x + margin + static_cast<int>(u * (r.w - 2 * margin - 1)),
+        r.y + margin + static_cast<int>(v * (r.h - 2 * margin - 1)));
+}
+
+// How far down a box its text reaches, in the box's pixels.
+int TextBottom(const ui::TextBox* box)
+{
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(box->editor())) {
+        QTextCursor end(lines->document());
+        end.movePosition(QTextCursor::End);
+        return lines->viewport()->mapTo(box, lines->cursorRect(end).bottomLeft()).y() + 1;
+    }
+    return 26; // one line at the top, the largest font's height and margins
+}
+
+// Keeps a picture of a window that painted wrong, for whoever reads the failure.
+std::string Saved(const QImage& shot)
+{
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("huewell-paint-%1.png").arg(QCoreApplication::applicationPid()));
+    return shot.save(path) ? " (picture in " + Str(path) + ")" : std::string();
+}
+
+// What the event loop does between two events: run what was posted, and
+// delete the windows closed since.
+void LetTheLoopRun()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void InstallWarningWatch()
+{
+    if (!g_previousHandler)
+        g_previousHandler = qInstallMessageHandler(WatchWarnings);
+}
+
+QStringList TakeUnexpectedWarnings()
+{
+    QStringList taken;
+    taken.swap(g_unexpectedWarnings);
+    return taken;
+}
+
+Player::Player(const Sabotage& sabotage)
+{
+    m_window = std::make_unique<ui::Form1>(&m_random);
+    if (sabotage)
+        sabotage(*m_window);
+    m_client = m_window->centralWidget();
+    for (int i = 0; i < kBoxCount; ++i) {
+        m_boxes[i] = FindControl<ui::TextBox>(m_window.get(), "Text1", i);
+        m_values[i] = FindControl<ui::Label>(m_window.get(), "Lblvalues", i);
+    }
+    const char* const levelNames[] = { "Label1", "Label3", "Label4" };
+    for (int c = 0; c < 3; ++c) {
+        m_sliders[c] = FindControl<ui::ScrollBar>(m_window.get(), QStringLiteral("HScroll%1").arg(c + 1));
+        m_levels[c] = FindControl<ui::Label>(m_window.get(), levelNames[c]);
+    }
+    for (int b = 0; b < 5; ++b)
+        m_buttons[b] = FindControl<QPushButton>(m_window.get(), QStringLiteral("Command%1").arg(b + 1));
+    for (const layout::Placed& placed : layout::kControls)
+        m_placed.emplace_back(FindControl(m_window.get(), QString::fromLatin1(placed.name), placed.index));
+    QGuiApplication::clipboard()->clear();
+    m_window->show();
+    m_handle = m_window->windowHandle();
+    m_started = QTest::qWaitForWindowActive(m_window.get());
+    m_size = m_window->size();
+}
+
+Player::~Player() = default;
+
+bool Player::activateMain()
+{
+    // The window manager brings the main window to the front when the user
+    // turns back to it from an information window.
+    if (QGuiApplication::focusWindow() == m_handle)
+        return true;
+    m_window->activateWindow();
+    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+}
+
+QPoint Player::toWindow(QPoint client) const
+{
+    return m_client->mapTo(m_window.get(), client);
+}
+
+QPoint Player::pointIn(const Event& e) const
+{
+    switch (e.target) {
+    case Target::Box:
+        return Inside(layout::Box(e.index), e.u, e.v, 2); // off the pixels neighbours share
+    case Target::Value:
+        return Inside(layout::Value(e.index), e.u, e.v, 0);
+    case Target::Button:
+        return Inside(layout::Button(e.index), e.u, e.v, 1);
+    case Target::Point:
+        break;
+    }
+    return QPoint(e.x, e.y);
+}
+
+std::optional<Failure> Player::play(const Event& event, bool* skipped)
+{
+    if (skipped)
+        *skipped = false;
+    if (!Applicable(event, m_model)) {
+        if (skipped)
+            *skipped = true;
+        return std::nullopt;
+    }
+    if (!m_started)
+        return Failure { "windows", "the main window never became active" };
+    if (event.action != Action::Close && !activateMain())
+        return Failure { "windows", "the main window could not be brought back to the front" };
+    m_random.start(event.drawSeed);
+    const int randomCommands = RandomCommands(event, m_model);
+
+    if (auto failure = perform(event))
+        return failure;
+    LetTheLoopRun();
+
+    const std::size_t expectedDraws = static_cast<std::size_t>(randomCommands * kDrawsPerRandom);
+    if (m_random.drawn().size() != expectedDraws)
+        return Failure { "random draws",
+            "the window took " + std::to_string(m_random.drawn().size())
+                + " values from the random source, the model expected " + std::to_string(expectedDraws) };
+    Apply(event, m_model, m_random.drawn());
+
+    if (auto failure = checkAll())
+        return failure;
+    if (paintCheckEvery > 0 && ++m_played % paintCheckEvery == 0)
+        return checkPaint();
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::perform(const Event& e)
+{
+    switch (e.action) {
+    case Action::Click:
+        click(toWindow(pointIn(e)), e);
+        break;
+    case Action::SliderClick: {
+        const QRect part = m_sliders[e.index]->subControlRect(SubControlOf(e.part));
+        if (part.isEmpty())
+            return Failure { "slider part",
+                std::string("the ") + kChannelNames[e.index] + " slider shows no such part" };
+        const layout::Rect slider = layout::Slider(e.index);
+        const layout::Rect r { slider.x + part.x(), slider.y + part.y(), part.width(), part.height() };
+        click(toWindow(Inside(r, e.u, e.v, 0)), e);
+        break;
+    }
+    case Action::ThumbDrag:
+        return dragThumb(e);
+    case Action::Key:
+        if (e.key == Key::AltLetter)
+            QTest::keyClick(m_handle, e.text.at(0), Qt::AltModifier);
+        else
+            QTest::keyClick(m_handle, QtKey(e.key));
+        break;
+    case Action::Tab:
+        QTest::keyClick(m_handle, Qt::Key_Tab);
+        break;
+    case Action::Backtab:
+        QTest::keyClick(m_handle, Qt::Key_Backtab, Qt::ShiftModifier);
+        break;
+    case Action::Type:
+        for (const char c : e.text) {
+            if (c == '\n')
+                QTest::keyClick(m_handle, Qt::Key_Return);
+            else if (c == '\b')
+                QTest::keyClick(m_handle, Qt::Key_Backspace);
+            else
+                QTest::keyClick(m_handle, c);
+        }
+        break;
+    case Action::Paste:
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
+        QTest::keyClick(m_handle, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Action::Open:
+        return openFromMenu(e.index);
+    case Action::CancelMenu:
+        return cancelMenu();
+    case Action::Close: {
+        QWidget* window = m_window->infoWindows().window(kInfoWindows[e.index]);
+        if (!window)
+            return Failure { "windows", "the window to close is not open" };
+        window->windowHandle()->close(); // as its close box does
+        break;
+    }
+    case Action::Resize:
+        return resizeAndRestore(e);
+    }
+    return std::nullopt;
+}
+
+void Player::click(QPoint at, const Event& e)
+{
+    const Qt::MouseButton button = e.button == Button::Right ? Qt::RightButton
+        : e.button == Button::Middle                         ? Qt::MiddleButton
+                                                             : Qt::LeftButton;
+    // A right click on a box opens its edit menu, which runs a loop of its
+    // own until the user leaves it; leave it as soon as it shows.
+    QTimer leaveMenus;
+    leaveMenus.callOnTimeout([] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    leaveMenus.start(0);
+    if (e.clicks == 2)
+        QTest::mouseDClick(m_handle, button, {}, at);
+    else
+        QTest::mouseClick(m_handle, button, {}, at);
+}
+
+std::optional<Failure> Player::dragThumb(const Event& e)
+{
+    ui::ScrollBar* bar = m_sliders[e.index];
+    const QRect thumb = bar->subControlRect(QStyle::SC_ScrollBarSlider);
+    const QRect groove = bar->subControlRect(QStyle::SC_ScrollBarGroove);
+    const int span = groove.width() - thumb.width();
+    int left;
+    if (e.level < 0)
+        left = groove.left() - 40;
+    else if (e.level > 5)
+        left = groove.right() + 40;
+    else
+        left = groove.left() + QStyle::sliderPositionFromValue(0, 5, e.level, span);
+
+    // Straying across the bar must stay within what the style still counts as a drag.
+    int stray = e.dy;
+    const int limit = bar->style()->pixelMetric(QStyle::PM_MaximumDragDistance, nullptr, bar);
+    if (limit >= 0)
+        stray = std::clamp(stray, 1 - limit, limit - 1);
+
+    const layout::Rect slider = layout::Slider(e.index);
+    const QPoint start = toWindow(QPoint(slider.x, slider.y) + thumb.center());
+    const QPoint end = start + QPoint(left - thumb.left(), stray);
+    QTest::mousePress(m_handle, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= e.steps; ++step)
+        QTest::mouseMove(m_handle, start + (end - start) * step / e.steps);
+
+    // Nothing may change before the release.
+    if (!bar->isSliderDown()) {
+        QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end);
+        return Failure { "slider thumb",
+            std::string("pressing the ") + kChannelNames[e.index] + " thumb did not catch it" };
+    }
+    if (auto failure = checkAll(true)) {
+        QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end);
+        failure->detail = "during the drag: " + failure->detail;
+        return failure;
+    }
+    QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end);
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::openFromMenu(int which)
+{
+    QMenuBar* bar = m_window->menuBar();
+    if (which == 0) {
+        QAction* about = bar->findChild<QAction*>(kWindowObjects[0]);
+        QTest::mouseClick(
+            m_handle, Qt::LeftButton, {}, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
+        return std::nullopt;
+    }
+    QMenu* adverts = bar->findChild<QMenu*>("adverts");
+    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+        bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
+    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
+        return Failure { "menu", "the Adverts menu did not open" };
+    QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
+    if (!entry)
+        entry = adverts->actions().value(which - 1);
+    QTest::mouseClick(adverts->windowHandle(), Qt::LeftButton, {}, adverts->actionGeometry(entry).center());
+    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
+        return Failure { "menu", "the Adverts menu stayed open after its entry was chosen" };
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::cancelMenu()
+{
+    QMenuBar* bar = m_window->menuBar();
+    QMenu* adverts = bar->findChild<QMenu*>("adverts");
+    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+        bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
+    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
+        return Failure { "menu", "the Adverts menu did not open" };
+    QTest::keyClick(adverts->windowHandle(), Qt::Key_Escape);
+    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
+        return Failure { "menu", "Escape left the Adverts menu open" };
+    // The first Escape leaves the menu bar selected, as on the desktops the
+    // program follows; the second gives the keyboard back to the window.
+    if (QApplication::focusWidget() == bar)
+        QTest::keyClick(m_handle, Qt::Key_Escape);
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::resizeAndRestore(const Event& e)
+{
+    auto settle = [] {
+        QTest::qWait(1);
+        LetTheLoopRun();
+    };
+    m_window->resize(e.x, e.y);
+    settle();
+    if (auto failure = checkLayout()) {
+        failure->detail = "shrunk: " + failure->detail;
+        return failure;
+    }
+    m_window->showMaximized();
+    settle();
+    if (auto failure = checkLayout()) {
+        failure->detail = "maximised: " + failure->detail;
+        return failure;
+    }
+    m_window->showNormal();
+    m_window->resize(m_size);
+    settle();
+    if (m_window->size() != m_size)
+        return Failure { "layout", "the main window did not come back to its designed size" };
+    return std::nullopt;
+}
+
+int Player::focusStop() const
+{
+    const QWidget* focus = m_window->focusWidget();
+    if (!focus)
+        return -1;
+    for (int i = 0; i < kBoxCount; ++i)
+        if (focus == m_boxes[i]->editor() || m_boxes[i]->editor()->isAncestorOf(focus))
+            return FocusOfBox(i);
+    for (int c = 0; c < 3; ++c)
+        if (focus == m_sliders[c])
+            return FocusOfSlider(c);
+    for (int b = 0; b < 5; ++b)
+        if (focus == m_buttons[b])
+            return FocusOfCommand(static_cast<Command>(b));
+    return -1;
+}
+
+PickerState Player::observe() const
+{
+    PickerState s;
+    for (int i = 0; i < kBoxCount; ++i) {
+        s.box[i] = m_boxes[i]->backColour();
+        s.caption[i] = Str(m_values[i]->text());
+        s.opaque[i] = m_values[i]->isOpaque();
+        s.valueBack[i] = m_values[i]->backColour();
+    }
+    for (int c = 0; c < 3; ++c) {
+        s.sliders.at[c] = m_sliders[c]->value();
+        s.levelCaption[c] = Str(m_levels[c]->text());
+    }
+    s.selected = m_window->picker().selectedBox();
+    return s;
+}
+
+std::optional<Failure> Player::checkLayout() const
+{
+    for (std::size_t k = 0; k < layout::kControls.size(); ++k) {
+        const layout::Placed& placed = layout::kControls[k];
+        const QWidget* widget = m_placed[k];
+        const std::string name
+            = std::string(placed.name) + (placed.index >= 0 ? "(" + std::to_string(placed.index) + ")" : "");
+        if (!widget)
+            return Failure { "layout", name + " is gone" };
+        const layout::Rect want = placed.rect;
+        const QRect got = widget->geometry();
+        if (got != QRect(want.x, want.y, want.w, want.h))
+            return Failure { "layout",
+                name + " stands at " + std::to_string(got.x()) + "," + std::to_string(got.y()) + " "
+                    + std::to_string(got.width()) + "x" + std::to_string(got.height()) + ", designed "
+                    + std::to_string(want.x) + "," + std::to_string(want.y) + " " + std::to_string(want.w)
+                    + "x" + std::to_string(want.h) };
+        if (widget->parentWidget()->objectName() != QLatin1String(placed.container))
+            return Failure { "layout", name + " is not in " + placed.container };
+        if (!widget->isVisible() && m_window->isVisible())
+            return Failure { "layout", name + " is hidden" };
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::checkAll(bool midDrag) const
+{
+    std::vector<Failure> found;
+    auto note = [&](const char* category, std::string detail) {
+        found.push_back({ category, std::move(detail) });
+    };
+
+    const PickerState seen = observe();
+    for (std::string& broken : BrokenInvariants(seen))
+        note("invariant", std::move(broken));
+
+    const PickerState& want = m_model.picker();
+    if (seen.selected != want.selected)
+        note("selection",
+            "box " + std::to_string(seen.selected) + " is selected, the model has box "
+                + std::to_string(want.selected));
+    for (int i = 0; i < kBoxCount; ++i) {
+        const std::string which = std::to_string(i);
+        if (seen.box[i] != want.box[i])
+            note("box colour",
+                "box " + which + " holds " + Hex(seen.box[i]) + ", the model " + Hex(want.box[i]));
+        if (seen.caption[i] != want.caption[i])
+            note("hex code",
+                "value label " + which + " reads \"" + seen.caption[i] + "\", the model \"" + want.caption[i]
+                    + "\"");
+        if (seen.opaque[i] != want.opaque[i] || (want.opaque[i] && seen.valueBack[i] != want.valueBack[i]))
+            note("highlight",
+                "value label " + which + (seen.opaque[i] ? " opaque " : " transparent ")
+                    + Hex(seen.valueBack[i]) + ", the model " + (want.opaque[i] ? "opaque " : "transparent ")
+                    + Hex(want.valueBack[i]));
+    }
+    for (int c = 0; c < 3; ++c) {
+        if (seen.sliders.at[c] != want.sliders.at[c])
+            note("slider",
+                std::string("the ") + kChannelNames[c] + " slider stands at "
+                    + std::to_string(seen.sliders.at[c]) + ", the model "
+                    + std::to_string(want.sliders.at[c]));
+        if (seen.levelCaption[c] != want.levelCaption[c])
+            note("level label",
+                std::string("the ") + kChannelNames[c] + " level reads \"" + seen.levelCaption[c]
+                    + "\", the model \"" + want.levelCaption[c] + "\"");
+        const ui::ScrollBar* bar = m_sliders[c];
+        if (!bar->isSliderDown() && bar->sliderPosition() != bar->value())
+            note("slider thumb",
+                std::string("the ") + kChannelNames[c] + " thumb shows "
+                    + std::to_string(bar->sliderPosition()) + " for the position "
+                    + std::to_string(bar->value()));
+    }
+
+    // A press gives the slider the focus before the drag ends and the model hears of it.
+    const int focus = focusStop();
+    if (focus != m_model.focus() && !midDrag)
+        note("focus",
+            "the focus is on tab stop " + std::to_string(focus) + " ("
+                + Str(m_window->focusWidget() ? m_window->focusWidget()->objectName()
+                                              : QStringLiteral("nothing"))
+                + "), the model has " + std::to_string(m_model.focus()));
+
+    int visible = 0;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        visible += top->isVisible();
+    if (visible != 1 + m_model.openCount())
+        note("windows",
+            std::to_string(visible) + " windows are open, the model has "
+                + std::to_string(1 + m_model.openCount()));
+    for (int w = 0; w < kInfoWindowCount; ++w)
+        if ((m_window->infoWindows().window(kInfoWindows[w]) != nullptr) != m_model.isOpen(w))
+            note("windows",
+                std::string("information window ") + kWindowObjects[w]
+                    + (m_model.isOpen(w) ? " should be open" : " should be closed"));
+    if (!m_window->isVisible() || m_window->size() != m_size)
+        note("layout", "the main window is hidden or has changed its size");
+
+    for (const QString& warning : TakeUnexpectedWarnings())
+        note("qt warning", Str(warning));
+
+    if (found.empty())
+        return checkLayout();
+    Failure all = found.front();
+    for (std::size_t k = 1; k < found.size(); ++k)
+        all.detail += "; " + found[k].detail;
+    return all;
+}
+
+std::optional<Failure> Player::checkPaint() const
+{
+    const QImage shot = m_client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
+    const PickerState& want = m_model.picker();
+    for (int i = 0; i < kBoxCount; ++i) {
+        // Below whatever text the user put in, the box shows its colour.
+        const layout::Rect r = layout::Box(i);
+        const QColor colour = Painted(want.box[i]);
+        const int top = std::max(r.y + 2, r.y + TextBottom(m_boxes[i]) + 2);
+        int matching = 0, total = 0;
+        for (int y = top; y < r.y + r.h - 2; ++y)
+            for (int x = r.x + 2; x < r.x + r.w - 2; ++x, ++total)
+                matching += pixel(x, y) == colour;
+        if (matching < total)
+            return Failure { "paint",
+                "box " + std::to_string(i) + " paints " + std::to_string(matching) + " of "
+                    + std::to_string(total) + " pixels below its text in " + Str(colour.name())
+                    + Saved(shot) };
+        // The bottom left corner of a value label lies clear of its centred text.
+        const layout::Rect label = layout::Value(i);
+        const QColor back = want.opaque[i] ? Painted(want.valueBack[i]) : QColor(Qt::white);
+        const QColor got = pixel(label.x + 1, label.y + label.h - 2);
+        if (got != back)
+            return Failure { "paint",
+                "value label " + std::to_string(i) + " paints " + Str(got.name()) + " behind its text, want "
+                    + Str(back.name()) + Saved(shot) };
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::size_t, Failure>> Replay(
+    const std::vector<Event>& events, const Player::Sabotage& sabotage)
+{
+    Player player(sabotage);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (auto failure = player.play(events[i]))
+            return std::make_pair(i, *failure);
+    // Painting is checked only now and then on the way; a shortened
+    // sequence must still show a fault that only paint reveals.
+    if (auto failure = player.checkPaint())
+        return std::make_pair(events.size() - 1, *failure);
+    return std::nullopt;
+}
+
+} // namespace reliability

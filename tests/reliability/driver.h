@@ -1,0 +1,129 @@
+#pragma once
+
+// Plays events on a real main window through the window system's input path
+// (the same route a pointer or a keyboard takes), and after each one holds
+// the window against the reference model and the invariants.
+
+#include "events.h"
+#include "model.h"
+#include "randomsource.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+class QWindow;
+
+namespace ui {
+class Form1;
+class Label;
+class ScrollBar;
+class TextBox;
+} // namespace ui
+
+namespace reliability {
+
+struct Failure {
+    std::string category; // which kind of check, e.g. "box colour", "focus"
+    std::string detail;
+};
+
+// The random source the window draws from: what it gives comes from the
+// event's seed, and every value is kept so the model sees the same draws.
+class RecordingRandom final : public picker::RandomSource {
+public:
+    void start(std::uint64_t seed)
+    {
+        m_source = DrawSource(seed);
+        m_drawn.clear();
+    }
+    double next() override
+    {
+        m_drawn.push_back(m_source.next());
+        return m_drawn.back();
+    }
+    const std::vector<double>& drawn() const { return m_drawn; }
+
+private:
+    DrawSource m_source;
+    std::vector<double> m_drawn;
+};
+
+// Qt warnings that the offscreen platform gives for things it cannot do;
+// anything else a test treats as a fault.
+void InstallWarningWatch();
+QStringList TakeUnexpectedWarnings();
+
+class Player {
+public:
+    // Lets the harness's own test plant a fault in the window.
+    using Sabotage = std::function<void(ui::Form1&)>;
+
+    explicit Player(const Sabotage& sabotage = {});
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Plays the event if it applies in the model's state (else *skipped is
+    // set) and returns the first disagreement found.
+    std::optional<Failure> play(const Event& event, bool* skipped = nullptr);
+
+    const Model& model() const { return m_model; }
+    ui::Form1& window() const { return *m_window; }
+    ui::TextBox* box(int i) const { return m_boxes[static_cast<std::size_t>(i)]; }
+
+    // Every control at its designed place, in its designed container.
+    std::optional<Failure> checkLayout() const;
+    // The window against the model, the invariants and the layout.
+    std::optional<Failure> checkAll(bool midDrag = false) const;
+    // The painted client area: each box in its colour, the highlight where it belongs.
+    std::optional<Failure> checkPaint() const;
+
+    int paintCheckEvery = 100;
+
+private:
+    std::optional<Failure> perform(const Event& event);
+    void click(QPoint at, const Event& event);
+    std::optional<Failure> dragThumb(const Event& event);
+    std::optional<Failure> openFromMenu(int window);
+    std::optional<Failure> cancelMenu();
+    std::optional<Failure> resizeAndRestore(const Event& event);
+    bool activateMain();
+    QPoint toWindow(QPoint client) const;
+    QPoint pointIn(const Event& event) const;
+    int focusStop() const;
+    PickerState observe() const;
+
+    RecordingRandom m_random;
+    std::unique_ptr<ui::Form1> m_window;
+    QWindow* m_handle = nullptr;
+    QWidget* m_client = nullptr;
+    std::array<ui::TextBox*, kBoxCount> m_boxes {};
+    std::array<ui::Label*, kBoxCount> m_values {};
+    std::array<ui::ScrollBar*, 3> m_sliders {};
+    std::array<ui::Label*, 3> m_levels {};
+    std::array<QPushButton*, 5> m_buttons {}; // White, Black, Grey, Random, Reset
+    std::vector<QPointer<QWidget>> m_placed; // in the order of layout::kControls
+    QSize m_size;
+    Model m_model;
+    long m_played = 0;
+    bool m_started = false;
+};
+
+// Plays the events on a fresh window; the index of the failing event and
+// the failure, if one fails.
+std::optional<std::pair<std::size_t, Failure>> Replay(
+    const std::vector<Event>& events, const Player::Sabotage& sabotage = {});
+
+} // namespace reliability

@@ -1,0 +1,252 @@
+// Hostile use of the real windows: a megabyte pasted into a box, the main
+// window squeezed to almost nothing and blown up, and the information
+// windows opened and closed hundreds of times.
+#include "driver.h"
+#include "form1.h"
+#include "infowindows.h"
+#include "layout.h"
+#include "liveobjects.h"
+#include "textbox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdio>
+
+using namespace reliability;
+
+namespace {
+
+Event Click(Target target, int index)
+{
+    Event e;
+    e.target = target;
+    e.index = index;
+    return e;
+}
+
+Event Paste(std::string text)
+{
+    Event e;
+    e.action = Action::Paste;
+    e.text = std::move(text);
+    return e;
+}
+
+// About 1 MiB of text: hex codes, words, a long unbroken run, line breaks
+// (which a one-line box keeps as they come), and characters beyond ASCII.
+std::string Megabyte()
+{
+    const std::string pieces[] = { "FF6600 ", "the websafe colour picker ", std::string(300, 'W'), "\n",
+        "\xE4\xB8\xAD\xE6\x96\x87 ", "\xF0\x9F\x8E\xA8", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 " };
+    std::string text;
+    for (std::size_t k = 0; text.size() < (1u << 20); ++k)
+        text += pieces[k % std::size(pieces)];
+    return text;
+}
+
+// What the menu entry of the window runs.
+void Open(ui::Form1& main, ui::InfoWindow window)
+{
+    switch (window) {
+    case ui::InfoWindow::About:
+        main.help_Click();
+        break;
+    case ui::InfoWindow::Advert1:
+        main.advert1_Click();
+        break;
+    case ui::InfoWindow::Advert2:
+        main.advert2_Click();
+        break;
+    case ui::InfoWindow::Advert3:
+        main.advert3_Click();
+        break;
+    }
+}
+
+void LetTheLoopRun()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+#define CHECK_PLAYER(expression)                                                                             \
+    do {                                                                                                     \
+        if (const auto failure = (expression))                                                               \
+            QFAIL((failure->category + ": " + failure->detail).c_str());                                     \
+    } while (false)
+
+} // namespace
+
+class HostileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void aMegabytePasteChangesNothingElse_data();
+    void aMegabytePasteChangesNothingElse();
+    void squeezingAndMaximisingMovesNothing_data();
+    void squeezingAndMaximisingMovesNothing();
+    void openingAndClosingLeavesMemoryFlat_data();
+    void openingAndClosingLeavesMemoryFlat();
+};
+
+void HostileTest::initTestCase()
+{
+    InstallWarningWatch();
+    QVERIFY2(CountLiveObjects(), "QtCore offers no hook to count its objects");
+}
+
+void HostileTest::aMegabytePasteChangesNothingElse_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("box 0, several lines") << 0;
+    QTest::newRow("box 4, one line") << 4;
+}
+
+void HostileTest::aMegabytePasteChangesNothingElse()
+{
+    QFETCH(int, box);
+    Player player;
+    // Colours everywhere, the focus in the box, another box selected.
+    Event random = Click(Target::Button, static_cast<int>(Command::Random));
+    random.drawSeed = 99;
+    CHECK_PLAYER(player.play(random));
+    CHECK_PLAYER(player.play(Click(Target::Box, box)));
+    CHECK_PLAYER(player.play(Click(Target::Value, 7)));
+
+    const std::string text = Megabyte();
+    QElapsedTimer clock;
+    clock.start();
+    CHECK_PLAYER(player.play(Paste(text)));
+    CHECK_PLAYER(player.checkPaint());
+    const qint64 pasteMs = clock.restart();
+    QVERIFY2(player.box(box)->text().size() > 900000, "the paste did not land in the box");
+
+    // Still answering: White repaints every box, the full one too, and a
+    // click selects its box.
+    CHECK_PLAYER(player.play(Click(Target::Button, static_cast<int>(Command::White))));
+    CHECK_PLAYER(player.play(Click(Target::Box, (box + 1) % kBoxCount)));
+    CHECK_PLAYER(player.checkPaint());
+    const qint64 answerMs = clock.elapsed();
+    std::printf(
+        "paste of %zu bytes into box %d: %lld ms with a repaint; White and a click then took %lld ms\n",
+        text.size(), box, static_cast<long long>(pasteMs), static_cast<long long>(answerMs));
+    QVERIFY2(pasteMs < 10000, "the paste held the window for more than ten seconds");
+    QVERIFY2(answerMs < 2000, "the window took more than two seconds to answer two clicks after the paste");
+}
+
+void HostileTest::squeezingAndMaximisingMovesNothing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("1 x 1") << QSize(1, 1) << false;
+    QTest::newRow("almost nothing") << QSize(24, 12) << false;
+    QTest::newRow("narrower than the boxes") << QSize(500, 300) << false;
+    QTest::newRow("maximised") << QSize() << true;
+    QTest::newRow("larger than the screen") << QSize(3000, 2000) << false;
+}
+
+void HostileTest::squeezingAndMaximisingMovesNothing()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, maximised);
+    Player player;
+    CHECK_PLAYER(player.play(Click(Target::Box, 5)));
+    ui::Form1& window = player.window();
+    const QSize designed = window.size();
+
+    if (maximised)
+        window.showMaximized();
+    else
+        window.resize(size);
+    QTest::qWait(10);
+    LetTheLoopRun();
+    QVERIFY(maximised ? window.isMaximized() : window.size() != designed);
+    CHECK_PLAYER(player.checkLayout());
+    if (window.centralWidget()->width() >= layout::kClientWidth
+        && window.centralWidget()->height() >= layout::kClientHeight)
+        CHECK_PLAYER(player.checkPaint()); // more white background, every control painted where it was
+
+    window.showNormal();
+    window.resize(designed);
+    QTest::qWait(10);
+    LetTheLoopRun();
+    CHECK_PLAYER(player.checkAll());
+    CHECK_PLAYER(player.play(Click(Target::Value, 2))); // and it still answers
+    CHECK_PLAYER(player.checkPaint());
+}
+
+void HostileTest::openingAndClosingLeavesMemoryFlat_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("About") << static_cast<int>(ui::InfoWindow::About);
+    QTest::newRow("Advert1") << static_cast<int>(ui::InfoWindow::Advert1);
+    QTest::newRow("Advert2") << static_cast<int>(ui::InfoWindow::Advert2);
+    QTest::newRow("Advert3") << static_cast<int>(ui::InfoWindow::Advert3);
+}
+
+void HostileTest::openingAndClosingLeavesMemoryFlat()
+{
+    QFETCH(int, which);
+    const auto window = static_cast<ui::InfoWindow>(which);
+    const int kCycles = qEnvironmentVariableIntValue("HUEWELL_CYCLES") > 0
+        ? qEnvironmentVariableIntValue("HUEWELL_CYCLES")
+        : 500;
+    ui::Form1 main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto cycle = [&] {
+        Open(main, window);
+        QWidget* shown = main.infoWindows().window(window);
+        if (!shown)
+            return false;
+        QCoreApplication::processEvents();
+        shown->windowHandle()->close(); // as its close box does
+        LetTheLoopRun();
+        return !main.infoWindows().window(window);
+    };
+    // The first openings fill the caches of fonts, pictures and styles.
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(cycle());
+    const MemoryFigures before = TakeMemoryFigures();
+    for (int i = 0; i < kCycles; ++i) {
+        QVERIFY2(cycle(), "the window did not open and close");
+        if ((i + 1) % 500 == 0 && qEnvironmentVariableIsSet("HUEWELL_CYCLES"))
+            std::printf("  %d: %s\n", i + 1, TakeMemoryFigures().describe().c_str());
+    }
+    const MemoryFigures after = TakeMemoryFigures();
+
+    std::printf("memory %s x%d: before %s; after %s; heap %+lld bytes\n", QTest::currentDataTag(), kCycles,
+        before.describe().c_str(), after.describe().c_str(),
+        static_cast<long long>(after.heapBytes - before.heapBytes));
+    QCOMPARE(after.liveObjects, before.liveObjects);
+    QCOMPARE(after.liveWidgets, before.liveWidgets);
+    // The sanitizer's allocator counts the bytes in use exactly. glibc's
+    // figures also move with fragmentation and Qt's caches still settling, by
+    // a few dozen bytes a cycle; a window, a widget or any QObject left behind
+    // each time would pass either bound many times over.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::int64_t kAllowance = 4 * 1024;
+#else
+    constexpr std::int64_t kAllowance = 48 * 1024;
+#endif
+    QVERIFY2(after.heapBytes - before.heapBytes < kAllowance, "the heap grew over the cycles");
+    QVERIFY(TakeUnexpectedWarnings().isEmpty());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    HostileTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostile_test.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+// A reference model of what a user can observe in the main window, written
+// from the picker's rules as end states: it never replays the handlers step
+// by step and uses nothing of the picker's code but its colour type and
+// named colours. The random driver holds the real window against it.
+
+#include "colourcode.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace reliability {
+
+using picker::ColourValue;
+
+inline constexpr int kBoxCount = 9;
+enum Channel { kRed = 0, kGreen = 1, kBlue = 2 };
+enum class Command { White, Black, Grey, Random, Reset };
+inline constexpr int kInfoWindowCount = 4; // About, then the three adverts in menu order
+inline constexpr int kDrawsPerRandom = 30;
+
+struct Levels {
+    std::array<int, 3> at {}; // indexed by Channel
+    bool operator==(const Levels&) const = default;
+};
+
+// The encoding, written out on its own: each byte of a colour is 0x33 times
+// its level, red in the low byte; a system-colour reference reads as black.
+ColourValue ColourOf(const Levels& levels);
+std::string HexOf(const Levels& levels);
+Levels LevelsOf(ColourValue colour);
+std::string LevelName(int level);
+bool IsWebSafe(ColourValue colour);
+int LevelDrawn(double value); // the level one value of the random source gives
+
+// Everything the picker keeps in the window, plus the selection.
+struct PickerState {
+    std::array<ColourValue, kBoxCount> box {};
+    std::array<std::string, kBoxCount> caption;
+    std::array<bool, kBoxCount> opaque {};
+    std::array<ColourValue, kBoxCount> valueBack {}; // seen only while opaque
+    Levels sliders;
+    std::array<std::string, 3> levelCaption;
+    int selected = 0;
+};
+
+// The keyboard's tab order: boxes 0 to 8, White, Black, Grey, the red, green
+// and blue sliders, Random, Reset.
+inline constexpr int kTabStops = 17;
+constexpr int FocusOfBox(int box)
+{
+    return box;
+}
+constexpr int FocusOfSlider(int channel)
+{
+    return 12 + channel;
+}
+int FocusOfCommand(Command command);
+bool FocusIsBox(int focus);
+bool FocusIsSlider(int focus);
+bool FocusIsButton(int focus);
+Command CommandAtFocus(int focus);
+
+class Model {
+public:
+    Model(); // the designed start-up state, after the load handler
+
+    const PickerState& picker() const { return m_state; }
+    int focus() const { return m_focus; }
+    bool isOpen(int window) const { return m_open.at(static_cast<std::size_t>(window)); }
+    int openCount() const;
+
+    // A click on box i or on value label i.
+    void select(int box);
+    // A user's action on a slider that leaves it at position (clamped to the
+    // range); nothing happens unless the position changed.
+    void moveSlider(int channel, int position);
+    // Random takes kDrawsPerRandom values; the other commands none.
+    void command(Command command, std::span<const double> draws = {});
+
+    void setFocus(int stop) { m_focus = stop; }
+    void tab(bool forward) { m_focus = (m_focus + (forward ? 1 : kTabStops - 1)) % kTabStops; }
+    void open(int window) { m_open.at(static_cast<std::size_t>(window)) = true; }
+    void close(int window) { m_open.at(static_cast<std::size_t>(window)) = false; }
+
+private:
+    void moveHighlight(int to);
+    void bringSlidersToSelectedBox();
+    void fill(const std::array<ColourValue, kBoxCount>& colours);
+    void setSliders(const Levels& levels);
+
+    PickerState m_state;
+    int m_focus = 0;
+    std::array<bool, kInfoWindowCount> m_open {};
+};
+
+// The rules that hold whenever no handler runs, read off any picker state
+// (the window's or the model's). Each broken rule is one line; none is empty.
+std::vector<std::string> BrokenInvariants(const PickerState& state);
+
+} // namespace reliability

@@ -1,0 +1,242 @@
+// Long random sequences of real user events on the real main window, each
+// followed by a full comparison with the reference model. A failure names
+// its seed and the shortest sequence that still fails on a fresh window.
+//
+//   HUEWELL_SEED    first seed (a number, or "random"); default 5
+//   HUEWELL_EVENTS  events per seed; default 20000
+//   HUEWELL_RUNS    how many seeds, counting up from the first; default 1
+//   HUEWELL_SHRINK_SECONDS  time allowed for shortening a failure; default 300
+#include "driver.h"
+#include "events.h"
+#include "form1.h"
+#include "label.h"
+#include "shrink.h"
+#include "textbox.h"
+#include "windowfinder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+
+using namespace reliability;
+
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
+{
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty())
+        return fallback;
+    if (value == "random")
+        return std::random_device {}() ^ (static_cast<std::uint64_t>(std::random_device {}()) << 32);
+    bool ok = false;
+    const qulonglong number = value.toULongLong(&ok);
+    if (!ok)
+        qFatal("%s must be a number, not \"%s\"", name, value.constData());
+    return number;
+}
+
+struct Outcome {
+    std::vector<Event> played; // everything generated, up to and including the failing event
+    std::optional<Failure> failure;
+    std::map<std::string, int> counts;
+    int skipped = 0;
+};
+
+Outcome Run(std::uint64_t seed, std::uint64_t events, const Player::Sabotage& sabotage = {})
+{
+    Outcome outcome;
+    Generator generator(seed);
+    Player player(sabotage);
+    for (std::uint64_t n = 0; n < events; ++n) {
+        outcome.played.push_back(generator.next(player.model()));
+        bool skipped = false;
+        outcome.failure = player.play(outcome.played.back(), &skipped);
+        if (outcome.failure)
+            break;
+        if (skipped)
+            ++outcome.skipped;
+        else
+            ++outcome.counts[Describe(outcome.played.back())
+                                 .substr(0, Describe(outcome.played.back()).find(' '))];
+    }
+    return outcome;
+}
+
+// What a click lands on, by the layout.
+Hit ClickHit(const Event& e)
+{
+    if (e.action != Action::Click)
+        return {};
+    switch (e.target) {
+    case Target::Box:
+        return { Hit::Box, e.index };
+    case Target::Value:
+        return { Hit::Value, e.index };
+    case Target::Button:
+        return { Hit::Button, e.index };
+    case Target::Point:
+        break;
+    }
+    return HitAt(e.x, e.y);
+}
+
+struct Shortened {
+    std::vector<Event> events;
+    Failure failure;
+    int replays = 0;
+};
+
+Shortened Shorten(const Outcome& outcome, const Player::Sabotage& sabotage)
+{
+    const std::function<bool(const std::vector<Event>&)> fails
+        = [&](const std::vector<Event>& candidate) { return Replay(candidate, sabotage).has_value(); };
+    ShrinkBudget budget;
+    budget.maxTime = std::chrono::seconds(EnvNumber("HUEWELL_SHRINK_SECONDS", 300));
+    Shortened result;
+    result.events = Shrink(outcome.played, fails, budget, &result.replays);
+    const auto again = Replay(result.events, sabotage);
+    result.failure = again ? again->second : *outcome.failure;
+    return result;
+}
+
+std::string Report(std::uint64_t seed, const Outcome& outcome, const Shortened& shortened)
+{
+    std::string text = "seed " + std::to_string(seed) + " failed at event "
+        + std::to_string(outcome.played.size()) + " (" + Describe(outcome.played.back())
+        + "): " + outcome.failure->category + ": " + outcome.failure->detail
+        + "\nshortest failing sequence found (" + std::to_string(shortened.events.size()) + " events, "
+        + std::to_string(shortened.replays) + " replays on fresh windows):\n";
+    for (std::size_t i = 0; i < shortened.events.size(); ++i)
+        text += "  " + std::to_string(i + 1) + ". " + Describe(shortened.events[i]) + "\n";
+    text += "which ends in " + shortened.failure.category + ": " + shortened.failure.detail
+        + "\nplay it again with: QT_QPA_PLATFORM=offscreen HUEWELL_SEED=" + std::to_string(seed)
+        + " HUEWELL_EVENTS=" + std::to_string(outcome.played.size()) + " "
+        + QCoreApplication::applicationFilePath().toStdString() + " longRandomSequencesMatchTheModel\n";
+    return text;
+}
+
+} // namespace
+
+class RandomEventsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void longRandomSequencesMatchTheModel_data();
+    void longRandomSequencesMatchTheModel();
+    void aPlantedFaultIsReportedWithAShortSequence();
+};
+
+void RandomEventsTest::initTestCase()
+{
+    InstallWarningWatch();
+}
+
+void RandomEventsTest::longRandomSequencesMatchTheModel_data()
+{
+    QTest::addColumn<qulonglong>("seed");
+    const std::uint64_t first = EnvNumber("HUEWELL_SEED", 5);
+    const std::uint64_t runs = EnvNumber("HUEWELL_RUNS", 1);
+    for (std::uint64_t seed = first; seed < first + runs; ++seed)
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << static_cast<qulonglong>(seed);
+}
+
+void RandomEventsTest::longRandomSequencesMatchTheModel()
+{
+    QFETCH(qulonglong, seed);
+    const std::uint64_t events = EnvNumber("HUEWELL_EVENTS", 20000);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome outcome = Run(seed, events);
+    if (outcome.failure) {
+        std::fprintf(stderr, "shortening the failing sequence of seed %llu...\n", seed);
+        const std::string report = Report(seed, outcome, Shorten(outcome, {}));
+        std::fprintf(stderr, "%s", report.c_str());
+        QFAIL(report.c_str());
+    }
+    std::string mix;
+    for (const auto& [kind, count] : outcome.counts)
+        mix += " " + kind + " " + std::to_string(count) + ",";
+    std::printf("seed %llu: %llu events in %.1f s, %d skipped as not applicable;%s\n", seed,
+        static_cast<unsigned long long>(events), clock.elapsed() / 1000.0, outcome.skipped,
+        mix.substr(0, mix.size() - 1).c_str());
+}
+
+// The harness must catch a fault and cut the story down to what matters. A
+// window that paints box 0 wrong whenever Grey follows a selection of box 5
+// fails after as few as two events; how few the shortened sequence needs
+// depends on how the random one reached Grey (a click, or Space after Tab).
+void RandomEventsTest::aPlantedFaultIsReportedWithAShortSequence()
+{
+    const Player::Sabotage sabotage = [](ui::Form1& window) {
+        auto armed = std::make_shared<bool>(false);
+        for (int i = 0; i < kBoxCount; ++i) {
+            QObject::connect(FindControl<ui::TextBox>(&window, "Text1", i), &ui::TextBox::clicked, &window,
+                [armed](int index) { *armed = index == 5; });
+            QObject::connect(FindControl<ui::Label>(&window, "Lblvalues", i), &ui::Label::clicked, &window,
+                [armed](int index) { *armed = index == 5; });
+        }
+        ui::TextBox* box0 = FindControl<ui::TextBox>(&window, "Text1", 0);
+        QObject::connect(
+            FindControl<QPushButton>(&window, "Command3"), &QPushButton::clicked, &window, [armed, box0] {
+                if (*armed)
+                    box0->setBackColour(0x123456);
+            });
+    };
+    for (std::uint64_t first = 1; first <= 3; ++first) {
+        Outcome outcome;
+        std::uint64_t seed = first;
+        for (; seed < first + 2000 && !outcome.failure; seed += 100)
+            outcome = Run(seed, 3000, sabotage);
+        seed -= 100;
+        QVERIFY2(outcome.failure, "no random sequence met the planted fault");
+
+        const Shortened shortened = Shorten(outcome, sabotage);
+        const std::string report = Report(seed, outcome, shortened);
+        QVERIFY2(Replay(shortened.events, sabotage), report.c_str());
+        QVERIFY2(shortened.events.size() >= 2 && shortened.events.size() <= 6, report.c_str());
+        const Hit select = ClickHit(shortened.events.front());
+        QVERIFY2((select.kind == Hit::Box || select.kind == Hit::Value) && select.index == 5, report.c_str());
+        // No single event can go: each one left out, the fault stays hidden.
+        for (std::size_t leftOut = 0; leftOut < shortened.events.size(); ++leftOut) {
+            std::vector<Event> fewer = shortened.events;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(leftOut));
+            QVERIFY2(!Replay(fewer, sabotage), report.c_str());
+        }
+        QVERIFY2(report.find("HUEWELL_SEED=" + std::to_string(seed)) != std::string::npos, report.c_str());
+        if (first == 1)
+            std::printf("(as planted) a fault is reported as:\n  | %s\n",
+                QString::fromStdString(report)
+                    .trimmed()
+                    .replace(QLatin1Char('\n'), QLatin1String("\n  | "))
+                    .toUtf8()
+                    .constData());
+    }
+}
+
+int main(int argc, char* argv[])
+{
+    // How long a seed plays is the caller's choice (HUEWELL_EVENTS), so Qt
+    // Test's five-minute watchdog must not cut a long run short; CTest keeps
+    // its own limit on the default run.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(7 * 24 * 3600 * 1000LL));
+    QApplication app(argc, argv);
+    // The program's own style, as its entry sets it.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    RandomEventsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "random_events_test.moc"
