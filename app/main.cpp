@@ -5,8 +5,8 @@
 #include <QStyleFactory>
 
 #include <cstdio>
-#include <tuple>
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -46,8 +46,9 @@ bool HasDisplay()
 int main(int argc, char* argv[])
 {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "huewell: no display found (DISPLAY is not set); start it from a desktop "
-                             "session, or under a virtual one with: xvfb-run huewell\n");
+        std::fprintf(stderr,
+            "huewell: no display found (DISPLAY is not set); start it from a desktop "
+            "session, or under a virtual one with: xvfb-run huewell\n");
         return EXIT_FAILURE;
     }
     g_defaultHandler = qInstallMessageHandler(ReportFatal);

@@ -89,7 +89,7 @@ const char* Key(Handler handler)
 }
 
 constexpr Handler kHandlers[]
-    = { Handler::BoxClick, Handler::SliderStep, Handler::White, Handler::Reset, Handler::Random };
+    = {Handler::BoxClick, Handler::SliderStep, Handler::White, Handler::Reset, Handler::Random};
 
 // ---------------------------------------------------------------- the fake
 

@@ -111,7 +111,7 @@ int main(int argc, char* argv[])
     }
 
     double mappedAt = -1;
-    pollfd watch { xcb_get_file_descriptor(connection), POLLIN, 0 };
+    pollfd watch {xcb_get_file_descriptor(connection), POLLIN, 0};
     while (mappedAt < 0) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             const bool map = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;

@@ -65,7 +65,7 @@ double NiceStep(double span, int ticks)
 {
     const double raw = span / ticks;
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : { 1.0, 2.0, 2.5, 5.0, 10.0 })
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (raw <= m * magnitude)
             return m * magnitude;
     return 10 * magnitude;
@@ -144,7 +144,7 @@ void DrawPanel(QPainter& p, const QRectF& area, const QString& title, const QStr
                 continue;
             }
             const double y = plot.top() + 2;
-            p.drawPolygon(QPolygonF({ QPointF(x, y), QPointF(x - 4, y + 7), QPointF(x + 4, y + 7) }));
+            p.drawPolygon(QPolygonF({QPointF(x, y), QPointF(x - 4, y + 7), QPointF(x + 4, y + 7)}));
             p.save();
             p.setPen(s.colour.darker(150));
             p.drawText(QPointF(x + 5, y + 9 + metrics.ascent()), QString::number(r.*field, 'f', 0));
@@ -172,8 +172,8 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     std::vector<Series> series = {
-        { "bare Qt", QColor(0x4C, 0x72, 0xB0), {} },
-        { "huewell", QColor(0xDD, 0x84, 0x52), {} },
+        {"bare Qt", QColor(0x4C, 0x72, 0xB0), {}},
+        {"huewell", QColor(0xDD, 0x84, 0x52), {}},
     };
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -186,15 +186,15 @@ int main(int argc, char* argv[])
         if (f.size() != 4)
             continue;
         Series& s = series[f[0] == QLatin1String("huewell") ? 1 : 0];
-        s.runs.push_back({ f[1].toInt(), f[2].toDouble(), f[3].toDouble() / 1024.0 });
+        s.runs.push_back({f[1].toInt(), f[2].toDouble(), f[3].toDouble() / 1024.0});
     }
     if (series[0].runs.empty() || series[1].runs.empty()) {
         std::fprintf(stderr, "startupreport: no runs of both programs in %s\n", argv[1]);
         return 2;
     }
 
-    const Summary time[2] = { SummariseField(series[0], &Run::ms), SummariseField(series[1], &Run::ms) };
-    const Summary rss[2] = { SummariseField(series[0], &Run::mib), SummariseField(series[1], &Run::mib) };
+    const Summary time[2] = {SummariseField(series[0], &Run::ms), SummariseField(series[1], &Run::ms)};
+    const Summary rss[2] = {SummariseField(series[0], &Run::mib), SummariseField(series[1], &Run::mib)};
     const double timeRatio = time[1].median / time[0].median;
     const double rssRatio = rss[1].median / rss[0].median;
 

@@ -6,7 +6,7 @@ namespace picker {
 
 void LevelTextTable::Fill()
 {
-    static constexpr const char* kTexts[kLevelCount] = { "00", "33", "66", "99", "CC", "FF" };
+    static constexpr const char* kTexts[kLevelCount] = {"00", "33", "66", "99", "CC", "FF"};
     for (Level level = 0; level < kLevelCount; ++level)
         m_texts[static_cast<std::size_t>(level)] = kTexts[level];
 }

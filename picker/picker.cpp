@@ -155,7 +155,7 @@ void Picker::Command4_Click()
     // Ten passes, not nine: each pass's slider settings first finish the box
     // selected before it, so the last pass only completes box 8.
     for (std::int16_t i = 0; i <= kBoxCount; ++i) {
-        for (const Channel channel : { Channel::Red, Channel::Green, Channel::Blue })
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
             m_controls.setSliderPosition(channel, static_cast<Level>(std::floor(6.0 * m_random.next())));
         SelectedBox = i;
         ApplySliders();

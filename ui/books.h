@@ -14,14 +14,14 @@ QString BookTitle(int book);
 // does not show (the closing sentence, the review) are empty.
 struct BookAdvert {
     QString title;
-    QString byline;       // "by " and the authors
-    QString isbn;         // the ten characters, no hyphens
+    QString byline; // "by " and the authors
+    QString isbn; // the ten characters, no hyphens
     QString introduction; // ends with the colon that leads into the topics
-    QStringList topics;   // one line each
-    QString closing;      // further subjects, after the topics
-    QString review;       // a quotation, in double quotes
+    QStringList topics; // one line each
+    QString closing; // further subjects, after the topics
+    QString review; // a quotation, in double quotes
     QString reviewSource; // the magazine that printed it
-    QString cover;        // resource path of the cover picture
+    QString cover; // resource path of the cover picture
 };
 const BookAdvert& Book(int book);
 

@@ -93,7 +93,8 @@ void SetTextColour(QWidget* widget, QColor colour)
 
 } // namespace
 
-Form1::Form1(picker::RandomSource* random, QWidget* parent) : QMainWindow(parent)
+Form1::Form1(picker::RandomSource* random, QWidget* parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Huewell - the websafe colour picker"));
@@ -136,7 +137,8 @@ void Form1::buildMenuBar()
     helpAction->setObjectName(QStringLiteral("help"));
     QMenu* adverts = bar->addMenu(QStringLiteral("Adverts"));
     adverts->setObjectName(QStringLiteral("adverts"));
-    void (Form1::*const handlers[kBookCount])() = {&Form1::advert1_Click, &Form1::advert2_Click, &Form1::advert3_Click};
+    void (Form1::*const handlers[kBookCount])()
+        = {&Form1::advert1_Click, &Form1::advert2_Click, &Form1::advert3_Click};
     for (int book = 0; book < kBookCount; ++book) {
         QAction* entry = adverts->addAction(BookTitle(book), this, handlers[book]);
         entry->setObjectName(QStringLiteral("advert%1").arg(book + 1));
@@ -176,7 +178,8 @@ void Form1::buildControls(QWidget* client)
         box->setObjectName(QStringLiteral("Text1"));
         box->setProperty("Index", i);
         const int row = i / 3;
-        box->setGeometry(TwipsRect(kBoxLefts[i % 3], kBoxTops[row], kBoxSize, row == 2 ? kBottomRowHeight : kBoxSize));
+        box->setGeometry(
+            TwipsRect(kBoxLefts[i % 3], kBoxTops[row], kBoxSize, row == 2 ? kBottomRowHeight : kBoxSize));
         if (design.large)
             box->setFont(UiFont(kTitle));
         box->setBackColour(design.back);
@@ -216,7 +219,8 @@ void Form1::buildControls(QWidget* client)
         widget->setObjectName(QString::fromLatin1(line.name));
     }
 
-    void (Form1::*const changeHandlers[3])() = {&Form1::HScroll1_Change, &Form1::HScroll2_Change, &Form1::HScroll3_Change};
+    void (Form1::*const changeHandlers[3])()
+        = {&Form1::HScroll1_Change, &Form1::HScroll2_Change, &Form1::HScroll3_Change};
     for (int c = 0; c < 3; ++c) {
         const ChannelDesign& design = kChannels[c];
         auto* slider = new ScrollBar(client);

@@ -62,9 +62,9 @@ private:
     picker::DefaultRandomSource m_defaultRandom;
     std::array<TextBox*, 9> m_Text1 {};
     std::array<Label*, 9> m_Lblvalues {};
-    std::array<ScrollBar*, 3> m_sliders {};     // HScroll1, HScroll2, HScroll3
-    std::array<Label*, 3> m_levelLabels {};     // Label1, Label3, Label4
-    std::array<QPushButton*, 5> m_commands {};  // Command1 to Command5
+    std::array<ScrollBar*, 3> m_sliders {}; // HScroll1, HScroll2, HScroll3
+    std::array<Label*, 3> m_levelLabels {}; // Label1, Label3, Label4
+    std::array<QPushButton*, 5> m_commands {}; // Command1 to Command5
     std::unique_ptr<WidgetControls> m_controls;
     std::unique_ptr<picker::Picker> m_picker;
     std::unique_ptr<InfoWindows> m_infoWindows;

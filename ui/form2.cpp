@@ -30,6 +30,9 @@ const AdvertLayout kLayout = {
 
 } // namespace
 
-Form2::Form2() : AdvertWindow(kLayout) {}
+Form2::Form2()
+    : AdvertWindow(kLayout)
+{
+}
 
 } // namespace ui

@@ -27,6 +27,7 @@ struct FramedText {
 // Left column: what it does, how to use it. Right column: the author, the
 // adverts, the licence. The boxes of Label3 and Label1 reach below their
 // frames, which cut off whatever does not fit.
+// clang-format off
 const FramedText kFramedTexts[] = {
     {"Frame2", TwipsRect(120, 1440, 3975, 1695), "What this program does",
         "Label2", TwipsRect(240, 480, 3615, 1095), AboutWhatItDoes, false},
@@ -39,6 +40,7 @@ const FramedText kFramedTexts[] = {
     {"Frame1", TwipsRect(4200, 5520, 3975, 1095), "Licence",
         "Label1", TwipsRect(240, 480, 3615, 1095), AboutLicence, false},
 };
+// clang-format on
 
 } // namespace
 

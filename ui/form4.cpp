@@ -30,6 +30,9 @@ const AdvertLayout kLayout = {
 
 } // namespace
 
-Form4::Form4() : AdvertWindow(kLayout) {}
+Form4::Form4()
+    : AdvertWindow(kLayout)
+{
+}
 
 } // namespace ui

@@ -29,6 +29,9 @@ const AdvertLayout kLayout = {
 
 } // namespace
 
-Form5::Form5() : AdvertWindow(kLayout) {}
+Form5::Form5()
+    : AdvertWindow(kLayout)
+{
+}
 
 } // namespace ui

@@ -17,11 +17,11 @@ enum class InfoWindow { About, Advert1, Advert2, Advert3 }; // Form3, Form5, For
 class InfoWindows {
 public:
     InfoWindows() = default;
-    ~InfoWindows();                          // deletes any window still open
+    ~InfoWindows(); // deletes any window still open
     InfoWindows(const InfoWindows&) = delete;
     InfoWindows& operator=(const InfoWindows&) = delete;
 
-    void show(InfoWindow which);             // create on first use; show modeless, no owner; one copy at most
+    void show(InfoWindow which); // create on first use; show modeless, no owner; one copy at most
     QWidget* window(InfoWindow which) const; // the open instance, or nullptr
 
 private:

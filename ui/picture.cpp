@@ -24,7 +24,9 @@ QPixmap LoadForScreen(const QString& resource)
 
 } // namespace
 
-Picture::Picture(const QString& resource, QWidget* parent) : QWidget(parent), m_pixmap(LoadForScreen(resource))
+Picture::Picture(const QString& resource, QWidget* parent)
+    : QWidget(parent)
+    , m_pixmap(LoadForScreen(resource))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

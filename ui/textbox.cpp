@@ -73,7 +73,7 @@ void TextBox::applyPalette()
 {
     QPalette palette = m_editor->palette();
     const QColor text = ResolveColour(m_textColour);
-    for (const auto role : { QPalette::Base, QPalette::Window })
+    for (const auto role : {QPalette::Base, QPalette::Window})
         palette.setColor(role, Qt::transparent);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::WindowText, text);

@@ -31,7 +31,7 @@ TEST(LevelText, IsEmptyUntilFilledThenHoldsTheSixLevelTexts)
     LevelTextTable table;
     EXPECT_FALSE(table.isFilled());
     table.Fill();
-    const char* expected[] = { "00", "33", "66", "99", "CC", "FF" };
+    const char* expected[] = {"00", "33", "66", "99", "CC", "FF"};
     for (Level level = 0; level < kLevelCount; ++level)
         EXPECT_EQ(table(level), expected[level]);
 }
@@ -67,15 +67,15 @@ TEST(Encoding, ComposesTheDocumentedColours)
         const char* hex;
     };
     const Row rows[] = {
-        { 0, 0, 0, 0, "000000" },
-        { 5, 5, 5, 16777215, "FFFFFF" },
-        { 4, 4, 4, 13421772, "CCCCCC" },
-        { 5, 0, 0, 255, "FF0000" },
-        { 0, 0, 5, 16711680, "0000FF" },
-        { 0, 5, 0, 65280, "00FF00" },
-        { 5, 5, 0, 65535, "FFFF00" },
-        { 0, 3, 0, 39168, "009900" },
-        { 5, 2, 0, 26367, "FF6600" },
+        {0, 0, 0, 0, "000000"},
+        {5, 5, 5, 16777215, "FFFFFF"},
+        {4, 4, 4, 13421772, "CCCCCC"},
+        {5, 0, 0, 255, "FF0000"},
+        {0, 0, 5, 16711680, "0000FF"},
+        {0, 5, 0, 65280, "00FF00"},
+        {5, 5, 0, 65535, "FFFF00"},
+        {0, 3, 0, 39168, "009900"},
+        {5, 2, 0, 26367, "FF6600"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hex);
@@ -92,20 +92,20 @@ TEST(Encoding, GetRGBTakesOneByteOrAnswersMinusOneOutsideItsRange)
         std::int32_t expected;
     };
     const Row rows[] = {
-        { 26367, 1, 255 },
-        { 26367, 2, 102 },
-        { 26367, 3, 0 },
-        { 16777215, 3, 255 },
-        { 0, 2, 0 },
-        { 0xABCDEF, 1, 0xEF },
-        { 0xABCDEF, 3, 0xAB },
-        { 16777216, 1, -1 },
-        { -1, 1, -1 },
-        { 26367, 0, -1 },
-        { 26367, 4, -1 },
-        { 26367, -1, -1 },
-        { INT32_MIN, 1, -1 },
-        { INT32_MAX, 2, -1 },
+        {26367, 1, 255},
+        {26367, 2, 102},
+        {26367, 3, 0},
+        {16777215, 3, 255},
+        {0, 2, 0},
+        {0xABCDEF, 1, 0xEF},
+        {0xABCDEF, 3, 0xAB},
+        {16777216, 1, -1},
+        {-1, 1, -1},
+        {26367, 0, -1},
+        {26367, 4, -1},
+        {26367, -1, -1},
+        {INT32_MIN, 1, -1},
+        {INT32_MAX, 2, -1},
     };
     for (const Row& row : rows)
         EXPECT_EQ(GetRGB(row.colour, row.portion), row.expected) << row.colour << " portion " << row.portion;
@@ -116,7 +116,7 @@ TEST(Encoding, GetRGBTakesOneByteOrAnswersMinusOneOutsideItsRange)
 TEST(Encoding, LevelOfChannelCoversGetRGBsWholeRange)
 {
     // Upper bounds of each level's band of byte values.
-    const int bandEnd[kLevelCount] = { 25, 76, 127, 178, 229, 255 };
+    const int bandEnd[kLevelCount] = {25, 76, 127, 178, 229, 255};
     EXPECT_EQ(LevelOfChannel(-1), 0);
     Level level = 0;
     for (int x = 0; x <= 255; ++x) {

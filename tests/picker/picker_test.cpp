@@ -40,7 +40,7 @@ protected:
     // Puts the sliders somewhere without going through the picker.
     void placeSliders(Level red, Level green, Level blue)
     {
-        controls.sliders = { red, green, blue };
+        controls.sliders = {red, green, blue};
         for (std::size_t i = 0; i < 3; ++i)
             controls.levelCaptions[i] = picker.levelText()(controls.sliders[i]);
     }
@@ -76,12 +76,12 @@ protected:
 
     void expectSliders(Level red, Level green, Level blue)
     {
-        EXPECT_EQ(controls.sliders, (std::array<int, 3> { red, green, blue }));
+        EXPECT_EQ(controls.sliders, (std::array<int, 3> {red, green, blue}));
     }
 
     RecordingControls controls;
     ScriptedRandom random;
-    Picker picker { controls, random };
+    Picker picker {controls, random};
 };
 
 TEST_F(PickerTest, LoadFillsTheLevelTextsAndTouchesNoControl)
@@ -130,11 +130,11 @@ TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 {
     RecordingControls otherControls;
     ScriptedRandom otherRandom;
-    Picker other { otherControls, otherRandom };
+    Picker other {otherControls, otherRandom};
     otherControls.onChange = [&](Channel channel) { other.sliderChanged(channel); };
     other.Form_Load();
 
-    for (const std::int16_t index : { 1, 4, 1, 2, 7 }) {
+    for (const std::int16_t index : {1, 4, 1, 2, 7}) {
         picker.Text1_Click(index);
         other.Lblvalues_Click(index);
     }
@@ -143,7 +143,7 @@ TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 
 TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighlight)
 {
-    for (const std::int16_t index : { 4, 6, 8, 2 }) {
+    for (const std::int16_t index : {4, 6, 8, 2}) {
         controls.log.clear();
         const std::int16_t before = picker.selectedBox();
         picker.Text1_Click(index);
@@ -193,11 +193,11 @@ TEST_F(PickerTest, AReferenceBoxSelectedFromWhiteSlidersPassesThroughTheCascadeT
     for (const std::string& write : controls.log)
         if (write.rfind("box ", 0) == 0 || write.rfind("value 4 caption", 0) == 0)
             boxWrites.push_back(write);
-    const Log expected = { "box 4 = FFFF", "value 4 caption FFFF00", "box 4 = FF00", "value 4 caption 00FF00",
-        "box 4 = 0", "value 4 caption 000000" };
+    const Log expected = {"box 4 = FFFF", "value 4 caption FFFF00", "box 4 = FF00", "value 4 caption 00FF00",
+        "box 4 = 0", "value 4 caption 000000"};
     EXPECT_EQ(boxWrites, expected);
     expectSliders(0, 0, 0);
-    EXPECT_EQ(controls.levelCaptions, (std::array<std::string, 3> { "00", "00", "00" }));
+    EXPECT_EQ(controls.levelCaptions, (std::array<std::string, 3> {"00", "00", "00"}));
     expectInvariants();
 }
 
@@ -291,11 +291,11 @@ TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
 
 INSTANTIATE_TEST_SUITE_P(Commands, GridCommandTest,
     ::testing::Values(
-        FillCase { "WhiteFromBox4", &Picker::Command1_Click, 4, { W, W, W, W, W, W, W, W, W }, { 5, 5, 5 } },
-        FillCase { "BlackFromBox2", &Picker::Command2_Click, 2, { B, B, B, B, B, B, B, B, B }, { 0, 0, 0 } },
-        FillCase { "GreyFromBox0", &Picker::Command3_Click, 0, { G, G, G, G, G, G, G, G, G }, { 4, 4, 4 } },
-        FillCase { "ResetFromBox3", &Picker::Command5_Click, 3, { B, W, B, W, B, W, B, W, B }, { 5, 5, 5 } },
-        FillCase { "ResetFromBox6", &Picker::Command5_Click, 6, { B, W, B, W, B, W, B, W, B }, { 0, 0, 0 } }),
+        FillCase {"WhiteFromBox4", &Picker::Command1_Click, 4, {W, W, W, W, W, W, W, W, W}, {5, 5, 5}},
+        FillCase {"BlackFromBox2", &Picker::Command2_Click, 2, {B, B, B, B, B, B, B, B, B}, {0, 0, 0}},
+        FillCase {"GreyFromBox0", &Picker::Command3_Click, 0, {G, G, G, G, G, G, G, G, G}, {4, 4, 4}},
+        FillCase {"ResetFromBox3", &Picker::Command5_Click, 3, {B, W, B, W, B, W, B, W, B}, {5, 5, 5}},
+        FillCase {"ResetFromBox6", &Picker::Command5_Click, 6, {B, W, B, W, B, W, B, W, B}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
@@ -325,7 +325,7 @@ TEST_F(PickerTest, RandomPutsTheColourOfEachLaterPassIntoTheBoxBefore)
 {
     // 30 values: pass i draws levels (i % 6, (i + 1) % 6, (i + 3) % 6).
     for (int i = 0; i < 10; ++i)
-        scriptLevels({ i % 6, (i + 1) % 6, (i + 3) % 6 });
+        scriptLevels({i % 6, (i + 1) % 6, (i + 3) % 6});
     picker.Text1_Click(3);
 
     picker.Command4_Click();
@@ -358,7 +358,7 @@ TEST_F(PickerTest, RandomLosesTheFirstPassAndKeepsARepeatedPass)
 {
     // Pass 0 draws 1, 2, 3 and pass 1 draws 4, 4, 4; pass 2 repeats pass 1,
     // so none of its slider settings runs a change handler.
-    scriptLevels({ 1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2 });
+    scriptLevels({1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2});
     picker.Command4_Click();
     expectBoxHolds(0, 4, 4, 4);
     expectBoxHolds(1, 4, 4, 4);
@@ -372,7 +372,7 @@ TEST_F(PickerTest, RandomTwiceRecolorsBox8BeforeBox0)
 {
     picker.Command4_Click();
     controls.log.clear();
-    scriptLevels({ 2, 2, 2 });
+    scriptLevels({2, 2, 2});
     picker.Command4_Click();
     ASSERT_GE(controls.log.size(), 5u);
     // The second click's first pass recolours box 8 first, as soon as red moves.

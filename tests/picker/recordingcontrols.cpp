@@ -17,14 +17,14 @@ std::string Hex(picker::ColourValue colour)
 
 RecordingControls::RecordingControls()
 {
-    boxes = { picker::kWindowFrameColour, picker::kWhite, picker::kBlack, picker::kWhite,
+    boxes = {picker::kWindowFrameColour, picker::kWhite, picker::kBlack, picker::kWhite,
         picker::kWindowFrameColour, picker::kWhite, picker::kWindowFrameColour, picker::kWhite,
-        picker::kWindowFrameColour };
+        picker::kWindowFrameColour};
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i].caption = i % 2 == 0 ? "000000" : "FFFFFF";
     values[0].opaque = true;
     values[0].backColour = picker::kDesignedHighlight;
-    levelCaptions = { "00", "00", "00" };
+    levelCaptions = {"00", "00", "00"};
 }
 
 const char* RecordingControls::name(Channel channel)

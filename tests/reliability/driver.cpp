@@ -29,10 +29,10 @@ namespace reliability {
 
 namespace {
 
-const char* const kChannelNames[] = { "red", "green", "blue" };
-const char* const kWindowObjects[] = { "help", "advert1", "advert2", "advert3" };
+const char* const kChannelNames[] = {"red", "green", "blue"};
+const char* const kWindowObjects[] = {"help", "advert1", "advert2", "advert3"};
 constexpr ui::InfoWindow kInfoWindows[]
-    = { ui::InfoWindow::About, ui::InfoWindow::Advert1, ui::InfoWindow::Advert2, ui::InfoWindow::Advert3 };
+    = {ui::InfoWindow::About, ui::InfoWindow::Advert1, ui::InfoWindow::Advert2, ui::InfoWindow::Advert3};
 
 QStringList g_unexpectedWarnings;
 QtMessageHandler g_previousHandler = nullptr;
@@ -175,7 +175,7 @@ Player::Player(const Sabotage& sabotage)
         m_boxes[i] = FindControl<ui::TextBox>(m_window.get(), "Text1", i);
         m_values[i] = FindControl<ui::Label>(m_window.get(), "Lblvalues", i);
     }
-    const char* const levelNames[] = { "Label1", "Label3", "Label4" };
+    const char* const levelNames[] = {"Label1", "Label3", "Label4"};
     for (int c = 0; c < 3; ++c) {
         m_sliders[c] = FindControl<ui::ScrollBar>(m_window.get(), QStringLiteral("HScroll%1").arg(c + 1));
         m_levels[c] = FindControl<ui::Label>(m_window.get(), levelNames[c]);
@@ -233,9 +233,9 @@ std::optional<Failure> Player::play(const Event& event, bool* skipped)
         return std::nullopt;
     }
     if (!m_started)
-        return Failure { "windows", "the main window never became active" };
+        return Failure {"windows", "the main window never became active"};
     if (event.action != Action::Close && !activateMain())
-        return Failure { "windows", "the main window could not be brought back to the front" };
+        return Failure {"windows", "the main window could not be brought back to the front"};
     m_random.start(event.drawSeed);
     const int randomCommands = RandomCommands(event, m_model);
 
@@ -245,9 +245,9 @@ std::optional<Failure> Player::play(const Event& event, bool* skipped)
 
     const std::size_t expectedDraws = static_cast<std::size_t>(randomCommands * kDrawsPerRandom);
     if (m_random.drawn().size() != expectedDraws)
-        return Failure { "random draws",
+        return Failure {"random draws",
             "the window took " + std::to_string(m_random.drawn().size())
-                + " values from the random source, the model expected " + std::to_string(expectedDraws) };
+                + " values from the random source, the model expected " + std::to_string(expectedDraws)};
     Apply(event, m_model, m_random.drawn());
 
     if (auto failure = checkAll())
@@ -266,10 +266,10 @@ std::optional<Failure> Player::perform(const Event& e)
     case Action::SliderClick: {
         const QRect part = m_sliders[e.index]->subControlRect(SubControlOf(e.part));
         if (part.isEmpty())
-            return Failure { "slider part",
-                std::string("the ") + kChannelNames[e.index] + " slider shows no such part" };
+            return Failure {
+                "slider part", std::string("the ") + kChannelNames[e.index] + " slider shows no such part"};
         const layout::Rect slider = layout::Slider(e.index);
-        const layout::Rect r { slider.x + part.x(), slider.y + part.y(), part.width(), part.height() };
+        const layout::Rect r {slider.x + part.x(), slider.y + part.y(), part.width(), part.height()};
         click(toWindow(Inside(r, e.u, e.v, 0)), e);
         break;
     }
@@ -309,7 +309,7 @@ std::optional<Failure> Player::perform(const Event& e)
     case Action::Close: {
         QWidget* window = m_window->infoWindows().window(kInfoWindows[e.index]);
         if (!window)
-            return Failure { "windows", "the window to close is not open" };
+            return Failure {"windows", "the window to close is not open"};
         window->windowHandle()->close(); // as its close box does
         break;
     }
@@ -368,8 +368,8 @@ std::optional<Failure> Player::dragThumb(const Event& e)
     // Nothing may change before the release.
     if (!bar->isSliderDown()) {
         QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end);
-        return Failure { "slider thumb",
-            std::string("pressing the ") + kChannelNames[e.index] + " thumb did not catch it" };
+        return Failure {"slider thumb",
+            std::string("pressing the ") + kChannelNames[e.index] + " thumb did not catch it"};
     }
     if (auto failure = checkAll(true)) {
         QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end);
@@ -393,13 +393,13 @@ std::optional<Failure> Player::openFromMenu(int which)
     QTest::mouseClick(m_handle, Qt::LeftButton, {},
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
-        return Failure { "menu", "the Adverts menu did not open" };
+        return Failure {"menu", "the Adverts menu did not open"};
     QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
     if (!entry)
         entry = adverts->actions().value(which - 1);
     QTest::mouseClick(adverts->windowHandle(), Qt::LeftButton, {}, adverts->actionGeometry(entry).center());
     if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
-        return Failure { "menu", "the Adverts menu stayed open after its entry was chosen" };
+        return Failure {"menu", "the Adverts menu stayed open after its entry was chosen"};
     return std::nullopt;
 }
 
@@ -410,10 +410,10 @@ std::optional<Failure> Player::cancelMenu()
     QTest::mouseClick(m_handle, Qt::LeftButton, {},
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
-        return Failure { "menu", "the Adverts menu did not open" };
+        return Failure {"menu", "the Adverts menu did not open"};
     QTest::keyClick(adverts->windowHandle(), Qt::Key_Escape);
     if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
-        return Failure { "menu", "Escape left the Adverts menu open" };
+        return Failure {"menu", "Escape left the Adverts menu open"};
     // The first Escape leaves the menu bar selected, as on the desktops the
     // program follows; the second gives the keyboard back to the window.
     if (QApplication::focusWidget() == bar)
@@ -443,7 +443,7 @@ std::optional<Failure> Player::resizeAndRestore(const Event& e)
     m_window->resize(m_size);
     settle();
     if (m_window->size() != m_size)
-        return Failure { "layout", "the main window did not come back to its designed size" };
+        return Failure {"layout", "the main window did not come back to its designed size"};
     return std::nullopt;
 }
 
@@ -489,19 +489,19 @@ std::optional<Failure> Player::checkLayout() const
         const std::string name
             = std::string(placed.name) + (placed.index >= 0 ? "(" + std::to_string(placed.index) + ")" : "");
         if (!widget)
-            return Failure { "layout", name + " is gone" };
+            return Failure {"layout", name + " is gone"};
         const layout::Rect want = placed.rect;
         const QRect got = widget->geometry();
         if (got != QRect(want.x, want.y, want.w, want.h))
-            return Failure { "layout",
+            return Failure {"layout",
                 name + " stands at " + std::to_string(got.x()) + "," + std::to_string(got.y()) + " "
                     + std::to_string(got.width()) + "x" + std::to_string(got.height()) + ", designed "
                     + std::to_string(want.x) + "," + std::to_string(want.y) + " " + std::to_string(want.w)
-                    + "x" + std::to_string(want.h) };
+                    + "x" + std::to_string(want.h)};
         if (widget->parentWidget()->objectName() != QLatin1String(placed.container))
-            return Failure { "layout", name + " is not in " + placed.container };
+            return Failure {"layout", name + " is not in " + placed.container};
         if (!widget->isVisible() && m_window->isVisible())
-            return Failure { "layout", name + " is hidden" };
+            return Failure {"layout", name + " is hidden"};
     }
     return std::nullopt;
 }
@@ -510,7 +510,7 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
 {
     std::vector<Failure> found;
     auto note = [&](const char* category, std::string detail) {
-        found.push_back({ category, std::move(detail) });
+        found.push_back({category, std::move(detail)});
     };
 
     const PickerState seen = observe();
@@ -606,18 +606,18 @@ std::optional<Failure> Player::checkPaint() const
             for (int x = r.x + 2; x < r.x + r.w - 2; ++x, ++total)
                 matching += pixel(x, y) == colour;
         if (matching < total)
-            return Failure { "paint",
+            return Failure {"paint",
                 "box " + std::to_string(i) + " paints " + std::to_string(matching) + " of "
                     + std::to_string(total) + " pixels below its text in " + Str(colour.name())
-                    + Saved(shot) };
+                    + Saved(shot)};
         // The bottom left corner of a value label lies clear of its centred text.
         const layout::Rect label = layout::Value(i);
         const QColor back = want.opaque[i] ? Painted(want.valueBack[i]) : QColor(Qt::white);
         const QColor got = pixel(label.x + 1, label.y + label.h - 2);
         if (got != back)
-            return Failure { "paint",
+            return Failure {"paint",
                 "value label " + std::to_string(i) + " paints " + Str(got.name()) + " behind its text, want "
-                    + Str(back.name()) + Saved(shot) };
+                    + Str(back.name()) + Saved(shot)};
     }
     return std::nullopt;
 }

@@ -9,14 +9,14 @@ namespace reliability {
 
 namespace {
 
-const char* const kCommandNames[] = { "White", "Black", "Grey", "Random", "Reset" };
-const char* const kChannelNames[] = { "red", "green", "blue" };
-const char* const kWindowNames[] = { "About", "Adverts entry 1", "Adverts entry 2", "Adverts entry 3" };
+const char* const kCommandNames[] = {"White", "Black", "Grey", "Random", "Reset"};
+const char* const kChannelNames[] = {"red", "green", "blue"};
+const char* const kWindowNames[] = {"About", "Adverts entry 1", "Adverts entry 2", "Adverts entry 3"};
 const char* const kPartNames[]
-    = { "left arrow", "right arrow", "trough left of the thumb", "trough right of the thumb" };
-const char* const kKeyNames[] = { "Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Space",
-    "Return", "Escape", "Alt+" };
-const char* const kButtonNames[] = { "", "right-", "middle-" };
+    = {"left arrow", "right arrow", "trough left of the thumb", "trough right of the thumb"};
+const char* const kKeyNames[] = {
+    "Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Space", "Return", "Escape", "Alt+"};
+const char* const kButtonNames[] = {"", "right-", "middle-"};
 
 template<class E> int Ord(E value)
 {
@@ -59,7 +59,7 @@ bool HitsCommand(const Event& event, Command* command)
         return false;
     Hit hit;
     if (event.target == Target::Button)
-        hit = { Hit::Button, event.index };
+        hit = {Hit::Button, event.index};
     else if (event.target == Target::Point)
         hit = HitAt(event.x, event.y);
     if (hit.kind != Hit::Button)
@@ -164,23 +164,23 @@ Hit HitAt(int x, int y)
     int boxes = 0;
     for (int i = 0; i < kBoxCount; ++i) {
         if (layout::Box(i).contains(x, y)) {
-            hit = { Hit::Box, i };
+            hit = {Hit::Box, i};
             ++boxes;
         }
     }
     if (boxes > 1)
-        return { Hit::Edge, -1 }; // where neighbours overlap, the layout names no winner
+        return {Hit::Edge, -1}; // where neighbours overlap, the layout names no winner
     if (boxes == 1)
         return hit;
     for (int i = 0; i < kBoxCount; ++i)
         if (layout::Value(i).contains(x, y))
-            return { Hit::Value, i };
+            return {Hit::Value, i};
     for (int c = 0; c < 3; ++c)
         if (layout::Slider(c).contains(x, y))
-            return { Hit::Slider, c };
+            return {Hit::Slider, c};
     for (int b = 0; b < 5; ++b)
         if (layout::Button(b).contains(x, y))
-            return { Hit::Button, b };
+            return {Hit::Button, b};
     return hit;
 }
 
@@ -271,11 +271,11 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
     case Action::Click: {
         Hit hit;
         if (e.target == Target::Box)
-            hit = { Hit::Box, e.index };
+            hit = {Hit::Box, e.index};
         else if (e.target == Target::Value)
-            hit = { Hit::Value, e.index };
+            hit = {Hit::Value, e.index};
         else if (e.target == Target::Button)
-            hit = { Hit::Button, e.index };
+            hit = {Hit::Button, e.index};
         else
             hit = HitAt(e.x, e.y);
         if (e.button != Button::Left) {
@@ -411,9 +411,9 @@ std::string Generator::pasted()
     // Plain and hostile pieces: line breaks, tabs, a NUL, right-to-left
     // script, combining marks, characters outside the basic plane, a
     // replacement character and long runs without a space.
-    static const char* const kPieces[] = { "abc ", "FF6600", "\n", "\r\n", "\t", nullptr /* a NUL */,
+    static const char* const kPieces[] = {"abc ", "FF6600", "\n", "\r\n", "\t", nullptr /* a NUL */,
         "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 ", "e\xCC\x81\xCC\x81", "\xF0\x9F\x8E\xA8", "\xE2\x80\x8D",
-        "\xEF\xBF\xBD", "\xE4\xB8\xAD\xE6\x96\x87", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "&H80000006", " " };
+        "\xEF\xBF\xBD", "\xE4\xB8\xAD\xE6\x96\x87", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "&H80000006", " "};
     const int roll = m_rng.below(100);
     const int pieces = roll < 70 ? 1 + m_rng.below(16)
         : roll < 97              ? 16 + m_rng.below(400)

@@ -41,8 +41,8 @@ Event Paste(std::string text)
 // (which a one-line box keeps as they come), and characters beyond ASCII.
 std::string Megabyte()
 {
-    const std::string pieces[] = { "FF6600 ", "the websafe colour picker ", std::string(300, 'W'), "\n",
-        "\xE4\xB8\xAD\xE6\x96\x87 ", "\xF0\x9F\x8E\xA8", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 " };
+    const std::string pieces[] = {"FF6600 ", "the websafe colour picker ", std::string(300, 'W'), "\n",
+        "\xE4\xB8\xAD\xE6\x96\x87 ", "\xF0\x9F\x8E\xA8", "\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 "};
     std::string text;
     for (std::size_t k = 0; text.size() < (1u << 20); ++k)
         text += pieces[k % std::size(pieces)];

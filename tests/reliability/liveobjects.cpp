@@ -27,7 +27,7 @@ namespace {
 constexpr int kHookVersion = 0, kHookSize = 1, kAddObject = 3, kRemoveObject = 4;
 using ObjectHook = void (*)(QObject*);
 
-std::atomic<long> g_live { 0 };
+std::atomic<long> g_live {0};
 ObjectHook g_nextAdd = nullptr;
 ObjectHook g_nextRemove = nullptr;
 

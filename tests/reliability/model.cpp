@@ -45,8 +45,8 @@ Levels LevelsOf(ColourValue colour)
 {
     if (colour < 0 || colour > 0xFFFFFF)
         return {};
-    return { { NearestLevel(colour & 0xFF), NearestLevel((colour >> 8) & 0xFF),
-        NearestLevel((colour >> 16) & 0xFF) } };
+    return {{NearestLevel(colour & 0xFF), NearestLevel((colour >> 8) & 0xFF),
+        NearestLevel((colour >> 16) & 0xFF)}};
 }
 
 std::string LevelName(int level)
@@ -100,7 +100,7 @@ bool FocusIsButton(int focus)
 Command CommandAtFocus(int focus)
 {
     for (const Command command :
-        { Command::White, Command::Black, Command::Grey, Command::Random, Command::Reset })
+        {Command::White, Command::Black, Command::Grey, Command::Random, Command::Reset})
         if (FocusOfCommand(command) == focus)
             return command;
     return Command::White;
@@ -110,8 +110,8 @@ Model::Model()
 {
     // Boxes 0, 4, 6 and 8 start as the window-frame reference, box 2 black,
     // the odd boxes white; label 0 carries the designed, darker highlight.
-    m_state.box = { kReference, picker::kWhite, picker::kBlack, picker::kWhite, kReference, picker::kWhite,
-        kReference, picker::kWhite, kReference };
+    m_state.box = {kReference, picker::kWhite, picker::kBlack, picker::kWhite, kReference, picker::kWhite,
+        kReference, picker::kWhite, kReference};
     for (int i = 0; i < kBoxCount; ++i) {
         m_state.caption[i] = i % 2 ? "FFFFFF" : "000000";
         m_state.valueBack[i] = picker::kWhite;
@@ -190,16 +190,16 @@ void Model::command(Command command, std::span<const double> draws)
     const ColourValue w = picker::kWhite, b = picker::kBlack, g = picker::kGrey;
     switch (command) {
     case Command::White:
-        fill({ w, w, w, w, w, w, w, w, w });
+        fill({w, w, w, w, w, w, w, w, w});
         break;
     case Command::Black:
-        fill({ b, b, b, b, b, b, b, b, b });
+        fill({b, b, b, b, b, b, b, b, b});
         break;
     case Command::Grey:
-        fill({ g, g, g, g, g, g, g, g, g });
+        fill({g, g, g, g, g, g, g, g, g});
         break;
     case Command::Reset:
-        fill({ b, w, b, w, b, w, b, w, b });
+        fill({b, w, b, w, b, w, b, w, b});
         break;
     case Command::Random: {
         // Box k keeps the levels drawn from values 3k+3 to 3k+5; the first

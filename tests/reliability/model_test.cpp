@@ -35,22 +35,22 @@ struct Scenario {
 
 void ExpectSliders(const PickerState& s, int red, int green, int blue)
 {
-    EXPECT_EQ(s.sliders, (Levels { { red, green, blue } }));
+    EXPECT_EQ(s.sliders, (Levels {{red, green, blue}}));
     EXPECT_EQ(s.levelCaption[kRed], LevelName(red));
     EXPECT_EQ(s.levelCaption[kGreen], LevelName(green));
     EXPECT_EQ(s.levelCaption[kBlue], LevelName(blue));
 }
 
 const Scenario kScenarios[] = {
-    { "clicking a reference box after start-up moves only the highlight", [](Model& m) { m.select(4); },
+    {"clicking a reference box after start-up moves only the highlight", [](Model& m) { m.select(4); },
         [](const PickerState& s) {
             EXPECT_EQ(s.box[4], kRef);
             EXPECT_EQ(s.caption[4], "000000");
             EXPECT_TRUE(s.opaque[4]);
             EXPECT_FALSE(s.opaque[0]);
             ExpectSliders(s, 0, 0, 0);
-        } },
-    { "a reference box selected with the sliders at white ends plain black",
+        }},
+    {"a reference box selected with the sliders at white ends plain black",
         [](Model& m) {
             m.select(1);
             m.select(6);
@@ -59,8 +59,8 @@ const Scenario kScenarios[] = {
             EXPECT_EQ(s.box[6], 0);
             EXPECT_EQ(s.caption[6], "000000");
             ExpectSliders(s, 0, 0, 0);
-        } },
-    { "mixing FF6600 and selecting it again from 1, 1, 1",
+        }},
+    {"mixing FF6600 and selecting it again from 1, 1, 1",
         [](Model& m) {
             m.select(5);
             m.moveSlider(kGreen, 2);
@@ -75,16 +75,16 @@ const Scenario kScenarios[] = {
             EXPECT_EQ(s.caption[5], "FF6600");
             EXPECT_EQ(s.box[4], 0x333333);
             ExpectSliders(s, 5, 2, 0);
-        } },
-    { "the red slider to 1 straight after start-up", [](Model& m) { m.moveSlider(kRed, 1); },
+        }},
+    {"the red slider to 1 straight after start-up", [](Model& m) { m.moveSlider(kRed, 1); },
         [](const PickerState& s) {
             EXPECT_EQ(s.box[0], 0x33);
             EXPECT_EQ(s.caption[0], "330000");
             ExpectSliders(s, 1, 0, 0);
-        } },
-    { "a slider pushed past its end does nothing", [](Model& m) { m.moveSlider(kBlue, -1); },
-        [](const PickerState& s) { EXPECT_EQ(s.box[0], kRef); } },
-    { "White with box 4 selected and the sliders at 1, 2, 3",
+        }},
+    {"a slider pushed past its end does nothing", [](Model& m) { m.moveSlider(kBlue, -1); },
+        [](const PickerState& s) { EXPECT_EQ(s.box[0], kRef); }},
+    {"White with box 4 selected and the sliders at 1, 2, 3",
         [](Model& m) {
             m.select(4);
             m.moveSlider(kRed, 1);
@@ -98,13 +98,13 @@ const Scenario kScenarios[] = {
             EXPECT_EQ(s.selected, 4);
             EXPECT_EQ(s.valueBack[4], picker::kHighlightGrey);
             ExpectSliders(s, 5, 5, 5);
-        } },
-    { "Grey", [](Model& m) { m.command(Command::Grey); },
+        }},
+    {"Grey", [](Model& m) { m.command(Command::Grey); },
         [](const PickerState& s) {
             EXPECT_EQ(s.box[8], 0xCCCCCC);
             ExpectSliders(s, 4, 4, 4);
-        } },
-    { "Reset with box 3 selected",
+        }},
+    {"Reset with box 3 selected",
         [](Model& m) {
             m.select(3);
             m.command(Command::Reset);
@@ -113,16 +113,16 @@ const Scenario kScenarios[] = {
             EXPECT_EQ(s.box[3], 0xFFFFFF);
             ExpectSliders(s, 5, 5, 5);
             EXPECT_TRUE(s.opaque[3]);
-        } },
-    { "Reset straight after start-up", [](Model& m) { m.command(Command::Reset); },
+        }},
+    {"Reset straight after start-up", [](Model& m) { m.command(Command::Reset); },
         [](const PickerState& s) {
-            for (const int i : { 0, 4, 6, 8 })
+            for (const int i : {0, 4, 6, 8})
                 EXPECT_EQ(s.box[i], 0);
             EXPECT_EQ(s.valueBack[0], picker::kHighlightGrey);
             EXPECT_EQ(s.selected, 0);
             ExpectSliders(s, 0, 0, 0);
-        } },
-    { "Random with box 3 selected",
+        }},
+    {"Random with box 3 selected",
         [](Model& m) {
             m.select(3);
             m.command(Command::Random, DrawsForLevels({}));
@@ -131,34 +131,34 @@ const Scenario kScenarios[] = {
             EXPECT_FALSE(s.opaque[3]);
             EXPECT_TRUE(s.opaque[8]);
             EXPECT_EQ(s.selected, 8);
-        } },
-    { "Random: the first pass leaves no trace, box 0 keeps the second",
+        }},
+    {"Random: the first pass leaves no trace, box 0 keeps the second",
         [](Model& m) {
-            m.command(Command::Random, DrawsForLevels({ 1, 2, 3, 4, 4, 4 }));
+            m.command(Command::Random, DrawsForLevels({1, 2, 3, 4, 4, 4}));
         },
         [](const PickerState& s) {
             EXPECT_EQ(s.box[0], 0xCCCCCC);
             EXPECT_EQ(s.caption[0], "CCCCCC");
-        } },
-    { "Random: box k from values 3k+3 to 3k+5, sliders at box 8",
+        }},
+    {"Random: box k from values 3k+3 to 3k+5, sliders at box 8",
         [](Model& m) {
             std::vector<int> levels;
             for (int pass = 0; pass < 10; ++pass)
-                levels.insert(levels.end(), { pass % 6, 5 - pass % 6, 2 });
+                levels.insert(levels.end(), {pass % 6, 5 - pass % 6, 2});
             m.command(Command::Random, DrawsForLevels(levels));
         },
         [](const PickerState& s) {
             for (int k = 0; k < kBoxCount; ++k)
-                EXPECT_EQ(s.box[k], ColourOf({ { (k + 1) % 6, 5 - (k + 1) % 6, 2 } })) << "box " << k;
+                EXPECT_EQ(s.box[k], ColourOf({{(k + 1) % 6, 5 - (k + 1) % 6, 2}})) << "box " << k;
             ExpectSliders(s, 3, 2, 2);
-        } },
-    { "Random drawing only zeros",
+        }},
+    {"Random drawing only zeros",
         [](Model& m) { m.command(Command::Random, std::vector<double>(kDrawsPerRandom, 0.0)); },
         [](const PickerState& s) {
             for (int k = 0; k < kBoxCount; ++k)
                 EXPECT_EQ(s.box[k], 0);
             ExpectSliders(s, 0, 0, 0);
-        } },
+        }},
 };
 
 } // namespace
@@ -176,14 +176,14 @@ TEST(Model, FollowsTheWorkedExamples)
 
 TEST(Model, EncodesAsTheRulesSay)
 {
-    EXPECT_EQ(ColourOf({ { 5, 2, 0 } }), 26367);
-    EXPECT_EQ(HexOf({ { 5, 2, 0 } }), "FF6600");
-    EXPECT_EQ(ColourOf({ { 0, 0, 5 } }), 0xFF0000);
-    EXPECT_EQ(LevelsOf(26367), (Levels { { 5, 2, 0 } }));
+    EXPECT_EQ(ColourOf({{5, 2, 0}}), 26367);
+    EXPECT_EQ(HexOf({{5, 2, 0}}), "FF6600");
+    EXPECT_EQ(ColourOf({{0, 0, 5}}), 0xFF0000);
+    EXPECT_EQ(LevelsOf(26367), (Levels {{5, 2, 0}}));
     EXPECT_EQ(LevelsOf(kRef), Levels {});
     EXPECT_EQ(LevelsOf(0x1000000), Levels {});
     const std::pair<int, int> bytes[]
-        = { { 25, 0 }, { 26, 1 }, { 127, 2 }, { 128, 3 }, { 192, 4 }, { 229, 4 }, { 230, 5 }, { 255, 5 } };
+        = {{25, 0}, {26, 1}, {127, 2}, {128, 3}, {192, 4}, {229, 4}, {230, 5}, {255, 5}};
     for (const auto& [byte, level] : bytes)
         EXPECT_EQ(LevelsOf(byte).at[kRed], level) << byte;
     EXPECT_EQ(LevelDrawn(0.0), 0);
@@ -228,5 +228,5 @@ TEST(Shrink, FindsTheTwoEventsThatFailTogether)
         }
         return false;
     };
-    EXPECT_EQ(Shrink(events, fails), (std::vector<int> { 3, 7 }));
+    EXPECT_EQ(Shrink(events, fails), (std::vector<int> {3, 7}));
 }

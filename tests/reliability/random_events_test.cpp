@@ -78,11 +78,11 @@ Hit ClickHit(const Event& e)
         return {};
     switch (e.target) {
     case Target::Box:
-        return { Hit::Box, e.index };
+        return {Hit::Box, e.index};
     case Target::Value:
-        return { Hit::Value, e.index };
+        return {Hit::Value, e.index};
     case Target::Button:
-        return { Hit::Button, e.index };
+        return {Hit::Button, e.index};
     case Target::Point:
         break;
     }

@@ -14,7 +14,7 @@ namespace reliability {
 
 struct ShrinkBudget {
     int maxTries = 2000;
-    std::chrono::seconds maxTime { 300 };
+    std::chrono::seconds maxTime {300};
 };
 
 template<class T>

@@ -61,7 +61,7 @@ void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved()
     box.resize(89, 89);
     box.setBackColour(colour);
     QCOMPARE(box.backColour(), colour);
-    QCOMPARE(PixelAt(&box, { 80, 80 }), painted);
+    QCOMPARE(PixelAt(&box, {80, 80}), painted);
 }
 
 void ControlsTest::textBoxReportsClicksAnywhereWithItsIndex_data()
@@ -140,12 +140,12 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
     label->setOpaque(opaque);
     QCOMPARE(label->backColour(), picker::kHighlightGrey);
     QCOMPARE(label->isOpaque(), opaque);
-    QCOMPARE(PixelAt(&parent, { 11, 25 }), painted);
+    QCOMPARE(PixelAt(&parent, {11, 25}), painted);
 
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QSignalSpy clicks(label, &Label::clicked);
-    for (const QPoint where : { QPoint(0, 0), QPoint(64, 16), QPoint(32, 8) })
+    for (const QPoint where : {QPoint(0, 0), QPoint(64, 16), QPoint(32, 8)})
         QTest::mouseClick(label, Qt::LeftButton, {}, where);
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(clicks.first().first().toInt(), 4);
@@ -185,11 +185,11 @@ void ControlsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
     QList<int> seen;
     connect(&bar, &QScrollBar::valueChanged, this, [&] { seen << bar.value(); });
     bar.setValue(3);
-    QCOMPARE(seen, QList<int>({ 3 })); // ran inside the call, reading the new position
+    QCOMPARE(seen, QList<int>({3})); // ran inside the call, reading the new position
     bar.setValue(3);
-    QCOMPARE(seen, QList<int>({ 3 }));
+    QCOMPARE(seen, QList<int>({3}));
     bar.setValue(0);
-    QCOMPARE(seen, QList<int>({ 3, 0 }));
+    QCOMPARE(seen, QList<int>({3, 0}));
 }
 
 void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange_data()
@@ -223,10 +223,10 @@ void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange()
     QSignalSpy changes(&bar, &QScrollBar::valueChanged);
 
     const std::map<QString, QStyle::SubControl> parts
-        = { { "add-arrow", QStyle::SC_ScrollBarAddLine }, { "sub-arrow", QStyle::SC_ScrollBarSubLine },
-              { "add-page", QStyle::SC_ScrollBarAddPage }, { "sub-page", QStyle::SC_ScrollBarSubPage } };
-    const std::map<QString, Qt::Key> keys = { { "key-right", Qt::Key_Right }, { "key-left", Qt::Key_Left },
-        { "key-up", Qt::Key_Up }, { "key-down", Qt::Key_Down }, { "key-pagedown", Qt::Key_PageDown } };
+        = {{"add-arrow", QStyle::SC_ScrollBarAddLine}, {"sub-arrow", QStyle::SC_ScrollBarSubLine},
+            {"add-page", QStyle::SC_ScrollBarAddPage}, {"sub-page", QStyle::SC_ScrollBarSubPage}};
+    const std::map<QString, Qt::Key> keys = {{"key-right", Qt::Key_Right}, {"key-left", Qt::Key_Left},
+        {"key-up", Qt::Key_Up}, {"key-down", Qt::Key_Down}, {"key-pagedown", Qt::Key_PageDown}};
     if (parts.count(action)) {
         const QRect part = bar.subControlRect(parts.at(action));
         QVERIFY(!part.isEmpty());

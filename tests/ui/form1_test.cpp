@@ -8,11 +8,11 @@
 #include "infowindows.h"
 #include "label.h"
 #include "picture.h"
+#include "scriptedrandom.h"
 #include "scrollbar.h"
+#include "syntheticmouse.h"
 #include "textbox.h"
 #include "twips.h"
-#include "scriptedrandom.h"
-#include "syntheticmouse.h"
 #include "windowfinder.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 
 using namespace ui;
 using picker::ColourValue;
@@ -103,7 +102,7 @@ void Form1Test::expectSliders(int red, int green, int blue)
     QCOMPARE(slider(0)->value(), red);
     QCOMPARE(slider(1)->value(), green);
     QCOMPARE(slider(2)->value(), blue);
-    const char* const texts[] = { "00", "33", "66", "99", "CC", "FF" };
+    const char* const texts[] = {"00", "33", "66", "99", "CC", "FF"};
     QCOMPARE(FindControl<Label>(m_window, "Label1")->text(), QString::fromLatin1(texts[red]));
     QCOMPARE(FindControl<Label>(m_window, "Label3")->text(), QString::fromLatin1(texts[green]));
     QCOMPARE(FindControl<Label>(m_window, "Label4")->text(), QString::fromLatin1(texts[blue]));
@@ -116,10 +115,10 @@ void Form1Test::everyControlStandsAtItsDesignedPlace_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("twips");
 
-    const int boxLefts[] = { 6480, 7800, 9120 };
-    const int boxTops[] = { 600, 1920, 3240 };
-    const int valueLefts[] = { 240, 1560, 3000 };
-    const int valueTops[] = { 360, 840, 1320 };
+    const int boxLefts[] = {6480, 7800, 9120};
+    const int boxTops[] = {600, 1920, 3240};
+    const int valueLefts[] = {240, 1560, 3000};
+    const int valueTops[] = {360, 840, 1320};
     for (int i = 0; i < 9; ++i) {
         QTest::addRow("Text1(%d)", i)
             << "Text1" << i << "client" << QRect(boxLefts[i % 3], boxTops[i / 3], 1335, i < 6 ? 1335 : 1215);
@@ -171,7 +170,7 @@ void Form1Test::startsInTheDesignedState()
     QCOMPARE(QApplication::focusWidget(), box(0)->editor());
 
     const ColourValue ref = picker::kWindowFrameColour;
-    const ColourValue colours[] = { ref, 0xFFFFFF, 0, 0xFFFFFF, ref, 0xFFFFFF, ref, 0xFFFFFF, ref };
+    const ColourValue colours[] = {ref, 0xFFFFFF, 0, 0xFFFFFF, ref, 0xFFFFFF, ref, 0xFFFFFF, ref};
     for (int i = 0; i < 9; ++i) {
         expectBox(i, colours[i], i % 2 ? "FFFFFF" : "000000");
         QCOMPARE(value(i)->isOpaque(), i == 0);
@@ -239,9 +238,9 @@ void Form1Test::clickingABoxRunsTheCascadeOnTheRealControls()
 
     // Each change handler ran once, in the order blue, red, green, and each
     // recoloured box 5 before the next slider moved.
-    QCOMPARE(blueSeen, QList<int>({ 0x3333 }));
-    QCOMPARE(redSeen, QList<int>({ 0x33FF }));
-    QCOMPARE(greenSeen, QList<int>({ 0x66FF }));
+    QCOMPARE(blueSeen, QList<int>({0x3333}));
+    QCOMPARE(redSeen, QList<int>({0x33FF}));
+    QCOMPARE(greenSeen, QList<int>({0x66FF}));
     expectBox(5, 0x66FF, "FF6600");
     expectSliders(5, 2, 0);
     QVERIFY(value(5)->isOpaque());
@@ -340,7 +339,7 @@ void Form1Test::randomFollowsItsDrawsOnTheRealControls()
 {
     // Pass p draws the levels (p % 6, 5 - p % 6, 2); box k keeps pass k + 1.
     for (int pass = 0; pass < 10; ++pass)
-        for (const int level : { pass % 6, 5 - pass % 6, 2 })
+        for (const int level : {pass % 6, 5 - pass % 6, 2})
             m_random.values.push_back((level + 0.25) / 6.0);
     QTest::mouseClick(box(3)->editor(), Qt::LeftButton);
     QTest::mouseClick(button("Command4"), Qt::LeftButton);
@@ -422,7 +421,7 @@ void Form1Test::menuBarCarriesTheDesignedCommands()
     }
 
     // About and the three entries open their windows; the window titles are the entries' captions.
-    const InfoWindow windows[] = { InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3 };
+    const InfoWindow windows[] = {InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
     items[1]->trigger();
     QVERIFY(m_window->infoWindows().window(InfoWindow::About));
     QCOMPARE(
@@ -447,8 +446,8 @@ void Form1Test::accessibleNamesAndDescriptions()
         QCOMPARE(value(i)->accessibleDescription(), QStringLiteral("Hex code of colour box %1").arg(i + 1));
         QCOMPARE(value(i)->focusPolicy(), Qt::NoFocus);
     }
-    const char* channels[] = { "Red", "Green", "Blue" };
-    const char* levels[] = { "Label1", "Label3", "Label4" };
+    const char* channels[] = {"Red", "Green", "Blue"};
+    const char* levels[] = {"Label1", "Label3", "Label4"};
     for (int c = 0; c < 3; ++c) {
         QCOMPARE(slider(c)->accessibleName(), QString::fromLatin1(channels[c]));
         auto* level = FindControl<Label>(m_window, levels[c]);

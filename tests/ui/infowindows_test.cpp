@@ -78,12 +78,16 @@ const QString kTextA = QStringLiteral(
     "and hardware platforms.");
 
 const QString kTextB = QStringLiteral(
-    "There's a grid of nine boxes on the right which will display your colours. Click on one of these to pick "
-    "the box you want to change. Then move the red, green and blue sliders on the left to mix in more or less "
-    "of each colour. Underneath the colour grid, you'll see there's a grid showing you the colour numbers you "
+    "There's a grid of nine boxes on the right which will display your colours. Click on one of these to "
+    "pick "
+    "the box you want to change. Then move the red, green and blue sliders on the left to mix in more or "
+    "less "
+    "of each colour. Underneath the colour grid, you'll see there's a grid showing you the colour numbers "
+    "you "
     "(or your website designers) will need to know to put these colours on your site. (The numbers are in "
     "hexadecimal, so they will include letters). You can also click on these numbers to pick which colour "
-    "you'd like to edit. There are buttons to colour all the boxes white, black or grey and there is a button "
+    "you'd like to edit. There are buttons to colour all the boxes white, black or grey and there is a "
+    "button "
     "to randomise all the colours.");
 
 } // namespace
@@ -287,8 +291,8 @@ void InfoWindowsTest::windows_data()
     QTest::newRow("Form3") << InfoWindow::About << "About Huewell" << QSize(8355, 6810) << kPx825 << 11;
     QTest::newRow("Form5") << InfoWindow::Advert1 << "The Quiet Homepage" << advert << kPx825 << 13;
     QTest::newRow("Form4") << InfoWindow::Advert2 << "Plain Pages, Clear Sites" << advert << kPx135 << 12;
-    QTest::newRow("Form2") << InfoWindow::Advert3 << "Building the Friendly Website" << QSize(7485, 5220) << kPx825
-                           << 12;
+    QTest::newRow("Form2") << InfoWindow::Advert3 << "Building the Friendly Website" << QSize(7485, 5220)
+                           << kPx825 << 12;
 }
 
 void InfoWindowsTest::windows()
@@ -464,8 +468,8 @@ void InfoWindowsTest::reopenedBeforeTheClosedOneIsDeleted()
 void InfoWindowsTest::allFourOpenTogether()
 {
     ui::InfoWindows windows;
-    const std::array<InfoWindow, 4> all = {
-        InfoWindow::About, InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
+    const std::array<InfoWindow, 4> all
+        = {InfoWindow::About, InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
     QSet<QWidget*> distinct;
     for (InfoWindow which : all)
         windows.show(which);
@@ -566,8 +570,8 @@ void InfoWindowsTest::closingTheMainWindowLeavesThemOpen()
     int lastClosedBeforeEnd = -1;
     QTimer::singleShot(0, &main, [&] { main.close(); });
     QTimer::singleShot(50, qApp, [&] {
-        bothOpenAfterMain = !main.isVisible() && windows.window(InfoWindow::About)
-            && windows.window(InfoWindow::Advert2);
+        bothOpenAfterMain
+            = !main.isVisible() && windows.window(InfoWindow::About) && windows.window(InfoWindow::Advert2);
         windows.window(InfoWindow::About)->close();
     });
     QTimer::singleShot(100, qApp, [&] {
