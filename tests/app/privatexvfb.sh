@@ -46,3 +46,21 @@ wait_for_window() {
 pixel_at() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
+
+# Clicks Exit, first on the menu bar of window $1 whose menu bar is $3 pixels
+# high, and waits up to ten seconds for process $2 to end. Fails if it does
+# not; otherwise returns the program's exit status.
+exit_through_menu() {
+    local window=$1 app=$2 menubar=$3
+    xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
+    for _ in $(seq 100); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        echo "Exit did not end the program" >&2
+        kill "$app"
+        return 1
+    fi
+    wait "$app"
+}

@@ -37,16 +37,5 @@ done
 rm -f "$shot"
 [ "$failed" -eq 0 ] || exit 1
 
-# Exit sits first on the menu bar.
-xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-    echo "Exit did not end the program"
-    kill "$app"
-    exit 1
-fi
-wait "$app"
+exit_through_menu "$window" "$app" "$menubar"
 echo "window 717x$HEIGHT, boxes painted as designed, Exit ended the program"

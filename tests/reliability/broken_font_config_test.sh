@@ -96,17 +96,7 @@ for entry in "${cases[@]}"; do
     fi
 
     # Exit sits first on the menu bar; the program must leave cleanly.
-    xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
-    for _ in $(seq 100); do
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$app" 2>/dev/null; then
-        echo "$name: Exit did not end the program"
-        kill "$app"
-        failed=1
-    fi
-    wait "$app"
+    exit_through_menu "$window" "$app" "$menubar"
     status=$?
     if [ "$status" -ne 0 ]; then
         echo "$name: exit status $status; the program said:"
