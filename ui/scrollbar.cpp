@@ -1,6 +1,7 @@
 #include "scrollbar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyleOptionSlider>
 
 namespace ui {
@@ -29,6 +30,32 @@ void ScrollBar::initStyleOption(QStyleOptionSlider* option) const
     // A trough click moves one level, but the thumb should stay a small
     // square handle rather than a sixth of the trough.
     option->pageStep = 0;
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    // The window's focus widget rather than hasFocus(): without a window
+    // manager no window is ever active, yet the keys still come here.
+    if (window()->focusWidget() != this)
+        return;
+    // The style marks no focus on a scroll bar; a keyboard user must see
+    // which slider the arrow keys will move.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(subControlRect(QStyle::SC_ScrollBarSlider).adjusted(2, 2, -3, -3));
+}
+
+void ScrollBar::focusInEvent(QFocusEvent* event)
+{
+    QScrollBar::focusInEvent(event);
+    update();
+}
+
+void ScrollBar::focusOutEvent(QFocusEvent* event)
+{
+    QScrollBar::focusOutEvent(event);
+    update();
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event)

@@ -38,6 +38,7 @@ private slots:
     void scrollBarUserActionsMoveByOneAndReportTheChange_data();
     void scrollBarUserActionsMoveByOneAndReportTheChange();
     void scrollBarDragReportsOnceAtTheRelease();
+    void focusedScrollBarIsMarked();
 };
 
 void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved_data()
@@ -261,6 +262,22 @@ void ControlsTest::scrollBarDragReportsOnceAtTheRelease()
     QCOMPARE(changes.count(), 1);
     QCOMPARE(bar.value(), bar.sliderPosition());
     QVERIFY(bar.value() > 0);
+}
+
+void ControlsTest::focusedScrollBarIsMarked()
+{
+    QWidget window;
+    auto* bar = new ScrollBar(&window);
+    auto* other = new ScrollBar(&window);
+    bar->setGeometry(0, 0, 281, 17);
+    other->setGeometry(0, 30, 281, 17);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus();
+    QVERIFY(bar->hasFocus());
+    QVERIFY(bar->grab().toImage() != unfocused);
 }
 
 QTEST_MAIN(ControlsTest)
