@@ -12,13 +12,7 @@ QT_SCALE_FACTOR=2 "$exe" &
 app=$!
 trap 'kill $app 2>/dev/null; stop_private_xvfb' EXIT
 window=$(wait_for_window "Huewell - the websafe colour picker")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 1434 ] || { echo "window width $WIDTH, want 1434"; exit 1; }
-menubar=$((HEIGHT - 926))
-if [ "$menubar" -lt 24 ] || [ "$menubar" -gt 80 ]; then
-    echo "window height $HEIGHT leaves no room for a menu bar above the 926-pixel client area"
-    exit 1
-fi
+menubar=$(menubar_height "$window" 1434 926 2)
 
 sleep 0.5
 work=$(mktemp -d)

@@ -1,5 +1,6 @@
 # Sourced by the tests that need a real X11 display: starts a private Xvfb on
-# a free display number, exports DISPLAY, and stops it when the test exits.
+# a free display number, exports DISPLAY, and stops it when the test exits
+# (a script with an EXIT trap of its own calls stop_private_xvfb from it).
 # Usage: start_private_xvfb [WIDTHxHEIGHTxDEPTH]
 
 start_private_xvfb() {
@@ -10,6 +11,7 @@ start_private_xvfb() {
     trap stop_private_xvfb EXIT
     for _ in $(seq 100); do
         [ -s "$_xvfb_dir/display" ] && break
+        kill -0 "$_xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
     if [ ! -s "$_xvfb_dir/display" ]; then
@@ -21,9 +23,13 @@ start_private_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
+# Safe to call more than once.
 stop_private_xvfb() {
     [ -n "${_xvfb_pid:-}" ] && kill "$_xvfb_pid" 2>/dev/null && wait "$_xvfb_pid" 2>/dev/null
-    rm -rf "$_xvfb_dir"
+    _xvfb_pid=
+    [ -n "${_xvfb_dir:-}" ] && rm -rf "$_xvfb_dir"
+    _xvfb_dir=
+    return 0
 }
 
 # Prints the id of the first visible window whose name is exactly $1,
@@ -63,4 +69,22 @@ exit_through_menu() {
         return 1
     fi
     wait "$app"
+}
+
+# Checks that window $1 has a client area of $2 x $3 pixels below a menu bar
+# and prints the menu bar's height; the window's geometry is the client area
+# plus the menu bar, which must be of a plausible height for the scale ($4).
+menubar_height() {
+    local window=$1 width=$2 height=$3 scale=${4:-1} WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [ "$WIDTH" -ne "$width" ]; then
+        echo "window width $WIDTH, want $width" >&2
+        return 1
+    fi
+    local menubar=$((HEIGHT - height))
+    if [ "$menubar" -lt $((12 * scale)) ] || [ "$menubar" -gt $((40 * scale)) ]; then
+        echo "window height $HEIGHT leaves no room for a menu bar above the $height-pixel client area" >&2
+        return 1
+    fi
+    echo "$menubar"
 }

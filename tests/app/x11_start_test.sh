@@ -11,13 +11,7 @@ start_private_xvfb
 app=$!
 window=$(wait_for_window "Huewell - the websafe colour picker")
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 717 ] || { echo "window width $WIDTH, want 717"; exit 1; }
-menubar=$((HEIGHT - 463))
-if [ "$menubar" -lt 12 ] || [ "$menubar" -gt 40 ]; then
-    echo "window height $HEIGHT leaves no room for a menu bar above the 463-pixel client area"
-    exit 1
-fi
+menubar=$(menubar_height "$window" 717 463)
 
 sleep 0.5 # let the first paint land
 shot=$(mktemp --suffix=.png)
@@ -38,4 +32,4 @@ rm -f "$shot"
 [ "$failed" -eq 0 ] || exit 1
 
 exit_through_menu "$window" "$app" "$menubar"
-echo "window 717x$HEIGHT, boxes painted as designed, Exit ended the program"
+echo "client area 717x463 below a $menubar-pixel menu bar, boxes painted as designed, Exit ended the program"

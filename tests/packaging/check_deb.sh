@@ -6,6 +6,7 @@
 #   check_deb.sh OUT_DIR VERSION
 set -euo pipefail
 shopt -s nullglob
+. "$(dirname "$0")/../app/privatexvfb.sh"
 out=$1
 version=$2
 app_id=org.huewell.Huewell
@@ -25,15 +26,13 @@ fi
 deb=${debs[0]}
 
 tmp=$(mktemp -d)
-xvfb_pid=
 app_pid=
 cleanup() {
     # Only the processes this script started, by their ids.
-    local pid
-    for pid in $app_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || continue
-        wait "$pid" 2>/dev/null || true
-    done
+    if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    stop_private_xvfb
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -92,19 +91,8 @@ fi
 echo "layout and metadata: ok"
 
 # --- The unpacked program starts and maps its main window. ---
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$tmp/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$tmp/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_private_xvfb 1280x1024x24
+trap cleanup EXIT
 
 mkdir -m 700 "$tmp/home" "$tmp/runtime"
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" \
@@ -143,7 +131,5 @@ echo "huewell mapped its main window ($mapped)"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+stop_private_xvfb
 echo "installed program starts: ok"
