@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,42 +55,73 @@ const picker::ColourValue kColourB = ComposeColour(4, 5, 0);
 
 enum class Handler { BoxClick, SliderStep, White, Reset, Random };
 
-const char* Name(Handler handler)
+struct HandlerInfo {
+    Handler handler;
+    const char* key; // in the benchmark names
+    const char* name; // in the summary
+};
+
+constexpr HandlerInfo kHandlers[] = {
+    {Handler::BoxClick, "BoxClick", "box click (three-slider cascade)"},
+    {Handler::SliderStep, "SliderStep", "slider step"},
+    {Handler::White, "White", "White"},
+    {Handler::Reset, "Reset", "Reset"},
+    {Handler::Random, "Random", "Random"},
+};
+
+constexpr bool InEnumOrder()
 {
-    switch (handler) {
-    case Handler::BoxClick:
-        return "box click (three-slider cascade)";
-    case Handler::SliderStep:
-        return "slider step";
-    case Handler::White:
-        return "White";
-    case Handler::Reset:
-        return "Reset";
-    case Handler::Random:
-        return "Random";
-    }
-    return "?";
+    for (int i = 0; i < static_cast<int>(std::size(kHandlers)); ++i)
+        if (static_cast<int>(kHandlers[i].handler) != i)
+            return false;
+    return true;
+}
+static_assert(InEnumOrder(), "Info() looks a handler up by its enum value");
+
+const HandlerInfo& Info(Handler handler)
+{
+    return kHandlers[static_cast<int>(handler)];
 }
 
-const char* Key(Handler handler)
+// Runs one handler on either side: the picker over the fake, or the real
+// window. Each side gives its handlers() and moves the red slider one level
+// its own way.
+template<class Side> void Run(Side& side, Handler handler, std::int64_t iteration)
 {
+    auto& target = side.handlers();
     switch (handler) {
     case Handler::BoxClick:
-        return "BoxClick";
+        target.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
+        break;
     case Handler::SliderStep:
-        return "SliderStep";
+        side.stepRed();
+        break;
     case Handler::White:
-        return "White";
+        target.Command1_Click();
+        break;
     case Handler::Reset:
-        return "Reset";
+        target.Command5_Click();
+        break;
     case Handler::Random:
-        return "Random";
+        target.Command4_Click();
+        break;
     }
-    return "?";
 }
 
-constexpr Handler kHandlers[]
-    = {Handler::BoxClick, Handler::SliderStep, Handler::White, Handler::Reset, Handler::Random};
+// A command repeated finds nothing left to change, so White starts from an
+// all-black grid and Reset from a random one: each then rewrites every box.
+template<class Side> void Prepare(Side& side, Handler handler)
+{
+    if (handler == Handler::White)
+        side.handlers().Command2_Click();
+    else if (handler == Handler::Reset)
+        side.handlers().Command4_Click();
+}
+
+bool NeedsPreparing(Handler handler)
+{
+    return handler == Handler::White || handler == Handler::Reset;
+}
 
 // ---------------------------------------------------------------- the fake
 
@@ -107,55 +139,25 @@ struct FakeWindow {
         picker.Text1_Click(kBoxA);
     }
 
+    picker::Picker& handlers() { return picker; }
+
+    // One level, always a move: down from the top, up from anywhere else.
+    void stepRed()
+    {
+        controls.setSliderPosition(Channel::Red, controls.sliders[0] + (controls.sliders[0] < 5 ? 1 : -1));
+    }
+
     RecordingControls controls;
     picker::DefaultRandomSource random;
     picker::Picker picker;
     int changes = 0;
 };
 
-void RunOnFake(FakeWindow& fake, Handler handler, std::int64_t iteration)
-{
-    switch (handler) {
-    case Handler::BoxClick:
-        fake.picker.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
-        break;
-    case Handler::SliderStep:
-        // One level, always a move: down from the top, up from anywhere else.
-        fake.controls.setSliderPosition(
-            Channel::Red, fake.controls.sliders[0] + (fake.controls.sliders[0] < 5 ? 1 : -1));
-        break;
-    case Handler::White:
-        fake.picker.Command1_Click();
-        break;
-    case Handler::Reset:
-        fake.picker.Command5_Click();
-        break;
-    case Handler::Random:
-        fake.picker.Command4_Click();
-        break;
-    }
-}
-
-// A command repeated finds nothing left to change, so White starts from an
-// all-black grid and Reset from a random one: each then rewrites every box.
-void PrepareOnFake(FakeWindow& fake, Handler handler)
-{
-    if (handler == Handler::White)
-        fake.picker.Command2_Click();
-    else if (handler == Handler::Reset)
-        fake.picker.Command4_Click();
-}
-
-bool NeedsPreparing(Handler handler)
-{
-    return handler == Handler::White || handler == Handler::Reset;
-}
-
 void BM_Fake(benchmark::State& state, Handler handler)
 {
     FakeWindow fake;
     fake.changes = 0;
-    RunOnFake(fake, Handler::BoxClick, 0);
+    Run(fake, Handler::BoxClick, 0);
     if (handler == Handler::BoxClick && fake.changes != 3) {
         state.SkipWithError("the box click did not move all three sliders");
         return;
@@ -165,10 +167,10 @@ void BM_Fake(benchmark::State& state, Handler handler)
     for (auto _ : state) {
         if (prepare) {
             state.PauseTiming();
-            PrepareOnFake(fake, handler);
+            Prepare(fake, handler);
             state.ResumeTiming();
         }
-        RunOnFake(fake, handler, iteration++);
+        Run(fake, handler, iteration++);
         // The fake logs every write; empty the log now and then, off the clock.
         if (fake.controls.log.size() > 100000) {
             state.PauseTiming();
@@ -202,6 +204,16 @@ struct RealWindow {
     // Lets the window paint whatever is pending, as the event loop would.
     static void settle() { QCoreApplication::processEvents(); }
 
+    ui::Form1& handlers() { return window; }
+
+    // As a click on an arrow: the bar moves one level and reports it; down
+    // from the top, up from anywhere else, so it always moves.
+    void stepRed()
+    {
+        red->triggerAction(red->value() < red->maximum() ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+    }
+
     ui::Form1 window;
     ui::TextBox* boxes[9] {};
     ui::ScrollBar* red = nullptr;
@@ -210,39 +222,6 @@ struct RealWindow {
 };
 
 RealWindow* g_window = nullptr;
-
-void RunOnWindow(RealWindow& real, Handler handler, std::int64_t iteration)
-{
-    switch (handler) {
-    case Handler::BoxClick:
-        real.window.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
-        break;
-    case Handler::SliderStep:
-        // As a click on an arrow: the bar moves one level and reports it;
-        // down from the top, up from anywhere else, so it always moves.
-        real.red->triggerAction(real.red->value() < real.red->maximum()
-                ? QAbstractSlider::SliderSingleStepAdd
-                : QAbstractSlider::SliderSingleStepSub);
-        break;
-    case Handler::White:
-        real.window.Command1_Click();
-        break;
-    case Handler::Reset:
-        real.window.Command5_Click();
-        break;
-    case Handler::Random:
-        real.window.Command4_Click();
-        break;
-    }
-}
-
-void PrepareOnWindow(RealWindow& real, Handler handler)
-{
-    if (handler == Handler::White)
-        real.window.Command2_Click();
-    else if (handler == Handler::Reset)
-        real.window.Command4_Click();
-}
 
 // Counts the paint events the window's widgets receive.
 class PaintCounter : public QObject {
@@ -262,13 +241,13 @@ protected:
 // something: then the Dirty figures measure a real repaint, not an idle loop.
 bool DirtyRepaintHappens(RealWindow& real, Handler handler)
 {
-    PrepareOnWindow(real, handler);
+    Prepare(real, handler);
     RealWindow::settle();
     PaintCounter counter;
     const auto widgets = real.window.findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         widget->installEventFilter(&counter);
-    RunOnWindow(real, handler, 0);
+    Run(real, handler, 0);
     RealWindow::settle();
     for (QWidget* widget : widgets)
         widget->removeEventFilter(&counter);
@@ -288,7 +267,7 @@ void BM_Window(benchmark::State& state, Handler handler, Repaint repaint)
     real.window.Text1_Click(kBoxA);
     RealWindow::settle();
     real.changes = 0;
-    RunOnWindow(real, Handler::BoxClick, 0);
+    Run(real, Handler::BoxClick, 0);
     if (handler == Handler::BoxClick && real.changes != 3) {
         state.SkipWithError("the box click did not move all three sliders");
         return;
@@ -302,10 +281,10 @@ void BM_Window(benchmark::State& state, Handler handler, Repaint repaint)
         // Each event meets a window that has painted everything before it,
         // as a user's click does.
         state.PauseTiming();
-        PrepareOnWindow(real, handler);
+        Prepare(real, handler);
         RealWindow::settle();
         state.ResumeTiming();
-        RunOnWindow(real, handler, iteration++);
+        Run(real, handler, iteration++);
         switch (repaint) {
         case Repaint::None:
             break;
@@ -352,7 +331,8 @@ public:
             kHandlerTargetUs, kRepaintTargetUs);
         std::printf(
             "%-34s %9s %9s %11s %11s  %s\n", "handler", "fake", "window", "+repaint", "+render", "targets");
-        for (Handler handler : kHandlers) {
+        for (const HandlerInfo& info : kHandlers) {
+            const Handler handler = info.handler;
             const double fake = find("Fake/", handler, "");
             const double window = find("Window/", handler, "");
             const double dirty = find("Window/", handler, "+repaint");
@@ -362,8 +342,8 @@ public:
             const bool handlerHeld = window >= 0 && window < kHandlerTargetUs;
             const bool repaintHeld
                 = dirty >= 0 && whole >= 0 && dirty < kRepaintTargetUs && whole < kRepaintTargetUs;
-            std::printf("%-34s %9s %9s %11s %11s  %s\n", Name(handler), text(fake).c_str(),
-                text(window).c_str(), text(dirty).c_str(), text(whole).c_str(),
+            std::printf("%-34s %9s %9s %11s %11s  %s\n", info.name, text(fake).c_str(), text(window).c_str(),
+                text(dirty).c_str(), text(whole).c_str(),
                 window < 0 || dirty < 0 || whole < 0 ? "not measured"
                     : handlerHeld && repaintHeld     ? "held"
                                                      : "MISSED");
@@ -373,7 +353,7 @@ public:
 private:
     double find(const char* prefix, Handler handler, const char* suffix) const
     {
-        const auto it = m_microseconds.find(std::string(prefix) + Key(handler) + suffix);
+        const auto it = m_microseconds.find(std::string(prefix) + Info(handler).key + suffix);
         return it == m_microseconds.end() ? -1 : it->second;
     }
 
@@ -414,8 +394,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
-    for (Handler handler : kHandlers) {
-        const std::string key = Key(handler);
+    for (const HandlerInfo& info : kHandlers) {
+        const Handler handler = info.handler;
+        const std::string key = info.key;
         benchmark::RegisterBenchmark(("Fake/" + key).c_str(), BM_Fake, handler)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Window/" + key).c_str(), BM_Window, handler, Repaint::None)

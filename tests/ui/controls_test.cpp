@@ -20,6 +20,15 @@ QColor PixelAt(QWidget* widget, QPoint point)
     return widget->grab().toImage().pixelColor(point);
 }
 
+// A white background behind the control under test, as on the main window.
+void PaintWhite(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 class ControlsTest : public QObject {
@@ -128,10 +137,7 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
     QFETCH(bool, opaque);
     QFETCH(QColor, painted);
     QWidget parent;
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(palette);
+    PaintWhite(&parent);
     parent.resize(100, 40);
     auto* label = new Label(4, &parent);
     label->setGeometry(10, 10, 65, 17);
@@ -155,10 +161,7 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
 void ControlsTest::labelWrapsAtTheTopAndClipsToItsBox()
 {
     QWidget parent;
-    parent.setAutoFillBackground(true);
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    parent.setPalette(palette);
+    PaintWhite(&parent);
     parent.resize(200, 100);
     auto* label = new Label(-1, &parent);
     label->setGeometry(10, 10, 60, 30);
