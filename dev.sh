@@ -27,15 +27,16 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Builds the given targets, or everything.
 build() {
     cmake --preset default >/dev/null
-    cmake --build --preset default
+    cmake --build --preset default ${1:+--target "$@"}
 }
 
 case "${1:-}" in
 start)
     install_missing
-    build
+    build huewell # the tests and benchmarks can wait for ./dev.sh test
     exec build/default/app/huewell
     ;;
 test)
