@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 #include "programstyle.h"
 
 #include <QApplication>
@@ -57,8 +57,8 @@ int main(int argc, char* argv[])
 
     QApplication::setApplicationName(QStringLiteral("huewell"));
     // No application display name: Qt would append it to every window title,
-    // and the titles are exactly as designed. The desktop entry names the
-    // program for the desktop instead.
+    // and each title must read exactly as the window sets it. The desktop
+    // entry names the program for the desktop instead.
     QApplication::setApplicationVersion(QStringLiteral(HUEWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.huewell.Huewell"));
     QApplication app(argc, argv);
@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     }
     ui::ApplyProgramStyle();
 
-    ui::Form1 window;
+    ui::MainWindow window;
     window.show();
     return app.exec();
 }

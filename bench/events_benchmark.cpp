@@ -15,7 +15,7 @@
 // so those benchmarks run a fixed N events (default 1000) rather than until
 // a minimum of timed time has passed.
 #include "colourcode.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "picker.h"
 #include "programstyle.h"
 #include "randomsource.h"
@@ -35,6 +35,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -58,14 +59,19 @@ struct HandlerInfo {
     Handler handler;
     const char* key; // in the benchmark names
     const char* name; // in the summary
+    std::optional<picker::Command> command; // the grid command it runs, if it is one
+    // A command repeated finds nothing left to change, so White starts from
+    // an all-black grid and Reset from a random one: each then rewrites every
+    // box. This command runs before each event, off the clock.
+    std::optional<picker::Command> prepare;
 };
 
 constexpr HandlerInfo kHandlers[] = {
-    {Handler::BoxClick, "BoxClick", "box click (three-slider cascade)"},
-    {Handler::SliderStep, "SliderStep", "slider step"},
-    {Handler::White, "White", "White"},
-    {Handler::Reset, "Reset", "Reset"},
-    {Handler::Random, "Random", "Random"},
+    {Handler::BoxClick, "BoxClick", "box click (three-slider cascade)", std::nullopt, std::nullopt},
+    {Handler::SliderStep, "SliderStep", "slider step", std::nullopt, std::nullopt},
+    {Handler::White, "White", "White", picker::Command::White, picker::Command::Black},
+    {Handler::Reset, "Reset", "Reset", picker::Command::Reset, picker::Command::Random},
+    {Handler::Random, "Random", "Random", picker::Command::Random, std::nullopt},
 };
 
 constexpr bool InEnumOrder()
@@ -87,39 +93,23 @@ const HandlerInfo& Info(Handler handler)
 // its own way.
 template<class Side> void Run(Side& side, Handler handler, std::int64_t iteration)
 {
-    auto& target = side.handlers();
-    switch (handler) {
-    case Handler::BoxClick:
-        target.Text1_Click(iteration % 2 ? kBoxA : kBoxB);
-        break;
-    case Handler::SliderStep:
+    if (const std::optional<picker::Command> command = Info(handler).command)
+        side.handlers().command(*command);
+    else if (handler == Handler::BoxClick)
+        side.handlers().Text1_Click(iteration % 2 ? kBoxA : kBoxB);
+    else
         side.stepRed();
-        break;
-    case Handler::White:
-        target.Command1_Click();
-        break;
-    case Handler::Reset:
-        target.Command5_Click();
-        break;
-    case Handler::Random:
-        target.Command4_Click();
-        break;
-    }
 }
 
-// A command repeated finds nothing left to change, so White starts from an
-// all-black grid and Reset from a random one: each then rewrites every box.
 template<class Side> void Prepare(Side& side, Handler handler)
 {
-    if (handler == Handler::White)
-        side.handlers().Command2_Click();
-    else if (handler == Handler::Reset)
-        side.handlers().Command4_Click();
+    if (const std::optional<picker::Command> command = Info(handler).prepare)
+        side.handlers().command(*command);
 }
 
 bool NeedsPreparing(Handler handler)
 {
-    return handler == Handler::White || handler == Handler::Reset;
+    return Info(handler).prepare.has_value();
 }
 
 // ---------------------------------------------------------------- the fake
@@ -203,7 +193,7 @@ struct RealWindow {
     // Lets the window paint whatever is pending, as the event loop would.
     static void settle() { QCoreApplication::processEvents(); }
 
-    ui::Form1& handlers() { return window; }
+    ui::MainWindow& handlers() { return window; }
 
     // As a click on an arrow: the bar moves one level and reports it; down
     // from the top, up from anywhere else, so it always moves.
@@ -213,7 +203,7 @@ struct RealWindow {
                                                          : QAbstractSlider::SliderSingleStepSub);
     }
 
-    ui::Form1 window;
+    ui::MainWindow window;
     ui::TextBox* boxes[9] {};
     ui::ScrollBar* red = nullptr;
     QImage image;

@@ -8,7 +8,7 @@
 //
 //   paste_benchmark [--clicks=N] [--mib=1,10,100]
 //   paste_benchmark --case BOX MIB [--clicks=N]     (one case; used internally)
-#include "form1.h"
+#include "mainwindow.h"
 #include "programstyle.h"
 #include "textbox.h"
 
@@ -62,7 +62,7 @@ double Median(std::vector<double> values)
 
 int RunCase(int box, int mib, int clicks)
 {
-    ui::Form1 window;
+    ui::MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

@@ -20,9 +20,8 @@ inline constexpr ColourValue kWhite = 0xFFFFFF;
 inline constexpr ColourValue kBlack = 0;
 inline constexpr ColourValue kGrey = 0xCCCCCC;
 inline constexpr ColourValue kHighlightGrey = 0xCCCCCC;
-inline constexpr ColourValue kDesignedHighlight = 0xC0C0C0;
 inline constexpr std::int32_t kSystemColourFlag = INT32_MIN;
-// The window-frame system colour, which the designed start-up grid uses.
+// A reference to the system's window-frame colour, black in the standard scheme.
 inline constexpr ColourValue kWindowFrameColour = kSystemColourFlag | 6;
 
 inline constexpr Level kLevelCount = 6;

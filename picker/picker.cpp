@@ -25,8 +25,8 @@ std::int16_t PortionOf(Channel channel)
 
 void Picker::Form_Load()
 {
-    LevelText.Fill();
-    SelectedBox = 0;
+    m_levelText.Fill();
+    m_selectedBox = 0;
 }
 
 void Picker::Text1_Click(std::int16_t Index)
@@ -42,48 +42,33 @@ void Picker::Lblvalues_Click(std::int16_t Index)
 void Picker::Select(std::int16_t index)
 {
     Unhighlight();
-    SelectedBox = index;
+    m_selectedBox = index;
     Highlight();
     LoadSliders();
 }
 
-void Picker::HScroll1_Change()
-{
-    sliderChanged(Channel::Red);
-}
-
-void Picker::HScroll2_Change()
-{
-    sliderChanged(Channel::Green);
-}
-
-void Picker::HScroll3_Change()
-{
-    sliderChanged(Channel::Blue);
-}
-
 void Picker::sliderChanged(Channel channel)
 {
-    m_controls.setLevelCaption(channel, LevelText(m_controls.sliderPosition(channel)));
+    m_controls.setLevelCaption(channel, m_levelText(m_controls.sliderPosition(channel)));
     ApplySliders();
 }
 
 void Picker::ApplySliders()
 {
     // Random's last pass selects box 9; it belongs to box 8.
-    if (SelectedBox > 8)
-        SelectedBox = 8;
+    if (m_selectedBox > 8)
+        m_selectedBox = 8;
     const Level red = m_controls.sliderPosition(Channel::Red);
     const Level green = m_controls.sliderPosition(Channel::Green);
     const Level blue = m_controls.sliderPosition(Channel::Blue);
-    m_controls.setBoxColour(SelectedBox, ComposeColour(red, green, blue));
-    m_controls.setValueCaption(SelectedBox, ComposeHexCode(LevelText, red, green, blue));
+    m_controls.setBoxColour(m_selectedBox, ComposeColour(red, green, blue));
+    m_controls.setValueCaption(m_selectedBox, ComposeHexCode(m_levelText, red, green, blue));
 }
 
 void Picker::LoadSliders()
 {
     // One reading: the slider settings below recolour the box as they go.
-    const ColourValue colour = m_controls.boxColour(SelectedBox);
+    const ColourValue colour = m_controls.boxColour(m_selectedBox);
     LoadSlider(colour, Channel::Blue);
     LoadSlider(colour, Channel::Red);
     LoadSlider(colour, Channel::Green);
@@ -93,19 +78,19 @@ void Picker::LoadSlider(ColourValue colour, Channel channel)
 {
     const Level level = LevelOfChannel(GetRGB(colour, PortionOf(channel)));
     m_controls.setSliderPosition(channel, level);
-    m_controls.setLevelCaption(channel, LevelText(level));
+    m_controls.setLevelCaption(channel, m_levelText(level));
 }
 
 void Picker::Unhighlight()
 {
-    m_controls.setValueBackColour(SelectedBox, kWhite);
-    m_controls.setValueOpaque(SelectedBox, false);
+    m_controls.setValueBackColour(m_selectedBox, kWhite);
+    m_controls.setValueOpaque(m_selectedBox, false);
 }
 
 void Picker::Highlight()
 {
-    m_controls.setValueOpaque(SelectedBox, true);
-    m_controls.setValueBackColour(SelectedBox, kHighlightGrey);
+    m_controls.setValueOpaque(m_selectedBox, true);
+    m_controls.setValueBackColour(m_selectedBox, kHighlightGrey);
 }
 
 void Picker::FillGrid(ColourValue colour, const HexCode& hexCode)
@@ -119,22 +104,28 @@ void Picker::FillGrid(ColourValue colour, const HexCode& hexCode)
     Highlight();
 }
 
-void Picker::Command1_Click()
+void Picker::command(Command command)
 {
-    FillGrid(kWhite, "FFFFFF");
+    switch (command) {
+    case Command::White:
+        FillGrid(kWhite, "FFFFFF");
+        break;
+    case Command::Black:
+        FillGrid(kBlack, "000000");
+        break;
+    case Command::Grey:
+        FillGrid(kGrey, "CCCCCC");
+        break;
+    case Command::Random:
+        Randomise();
+        break;
+    case Command::Reset:
+        Checkerboard();
+        break;
+    }
 }
 
-void Picker::Command2_Click()
-{
-    FillGrid(kBlack, "000000");
-}
-
-void Picker::Command3_Click()
-{
-    FillGrid(kGrey, "CCCCCC");
-}
-
-void Picker::Command5_Click()
+void Picker::Checkerboard()
 {
     Unhighlight();
     for (int i = 0; i < kBoxCount; i += 2) {
@@ -149,7 +140,7 @@ void Picker::Command5_Click()
     Highlight();
 }
 
-void Picker::Command4_Click()
+void Picker::Randomise()
 {
     Unhighlight();
     // Ten passes, not nine: each pass's slider settings first finish the box
@@ -157,7 +148,7 @@ void Picker::Command4_Click()
     for (std::int16_t i = 0; i <= kBoxCount; ++i) {
         for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
             m_controls.setSliderPosition(channel, static_cast<Level>(std::floor(6.0 * m_random.next())));
-        SelectedBox = i;
+        m_selectedBox = i;
         ApplySliders();
     }
     LoadSliders();

@@ -8,6 +8,9 @@
 
 namespace picker {
 
+// The five grid buttons, Command1 to Command5 in that order.
+enum class Command { White, Black, Grey, Random, Reset };
+
 // The nine-box palette: selection, slider synchronisation and the grid
 // commands. Its state lives in the controls, apart from the selected box and
 // the level texts.
@@ -24,23 +27,28 @@ public:
     void Text1_Click(std::int16_t Index);
     void Lblvalues_Click(std::int16_t Index);
 
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
+    // A slider's change handler: its level label and the selected box follow
+    // the new position.
     void sliderChanged(Channel channel);
+    void HScroll1_Change() { sliderChanged(Channel::Red); }
+    void HScroll2_Change() { sliderChanged(Channel::Green); }
+    void HScroll3_Change() { sliderChanged(Channel::Blue); }
 
-    void Command1_Click(); // White
-    void Command2_Click(); // Black
-    void Command3_Click(); // Grey
-    void Command4_Click(); // Random
-    void Command5_Click(); // Reset
+    void command(Command command);
+    void Command1_Click() { command(Command::White); } // "White"
+    void Command2_Click() { command(Command::Black); } // "Black"
+    void Command3_Click() { command(Command::Grey); } // "Grey"
+    void Command4_Click() { command(Command::Random); } // "Random"
+    void Command5_Click() { command(Command::Reset); } // "Reset"
 
-    std::int16_t selectedBox() const { return SelectedBox; }
-    const LevelTextTable& levelText() const { return LevelText; }
+    std::int16_t selectedBox() const { return m_selectedBox; }
+    const LevelTextTable& levelText() const { return m_levelText; }
 
 private:
     void Select(std::int16_t index);
     void FillGrid(ColourValue colour, const HexCode& hexCode);
+    void Checkerboard();
+    void Randomise();
     void ApplySliders();
     void LoadSliders();
     void LoadSlider(ColourValue colour, Channel channel);
@@ -49,8 +57,8 @@ private:
 
     Controls& m_controls;
     RandomSource& m_random;
-    std::int16_t SelectedBox = 0;
-    LevelTextTable LevelText;
+    std::int16_t m_selectedBox = 0;
+    LevelTextTable m_levelText;
 };
 
 } // namespace picker

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace picker;
 using Log = std::vector<std::string>;
 
 namespace {
+
+constexpr int kDrawsPerRandom = 30;
 
 // The value whose draw gives the level.
 double ValueFor(Level level)
@@ -21,19 +24,7 @@ class PickerTest : public ::testing::Test {
 protected:
     PickerTest()
     {
-        controls.onChange = [this](Channel channel) {
-            switch (channel) {
-            case Channel::Red:
-                picker.HScroll1_Change();
-                break;
-            case Channel::Green:
-                picker.HScroll2_Change();
-                break;
-            case Channel::Blue:
-                picker.HScroll3_Change();
-                break;
-            }
-        };
+        controls.onChange = [this](Channel channel) { picker.sliderChanged(channel); };
         picker.Form_Load();
     }
 
@@ -126,19 +117,61 @@ TEST_F(PickerTest, SelectingABoxRunsTheCascadeWriteByWrite)
     expectInvariants();
 }
 
+// A second picker on controls of its own, whose sliders run its named
+// change handlers, to hold one way in against another.
+struct NamedPicker {
+    NamedPicker()
+    {
+        controls.onChange = [this](Channel channel) {
+            const std::map<Channel, void (Picker::*)()> handlers = {{Channel::Red, &Picker::HScroll1_Change},
+                {Channel::Green, &Picker::HScroll2_Change}, {Channel::Blue, &Picker::HScroll3_Change}};
+            (picker.*handlers.at(channel))();
+        };
+        picker.Form_Load();
+    }
+
+    RecordingControls controls;
+    ScriptedRandom random;
+    Picker picker {controls, random};
+};
+
 TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 {
-    RecordingControls otherControls;
-    ScriptedRandom otherRandom;
-    Picker other {otherControls, otherRandom};
-    otherControls.onChange = [&](Channel channel) { other.sliderChanged(channel); };
-    other.Form_Load();
-
+    NamedPicker other;
     for (const std::int16_t index : {1, 4, 1, 2, 7}) {
         picker.Text1_Click(index);
-        other.Lblvalues_Click(index);
+        other.picker.Lblvalues_Click(index);
     }
-    EXPECT_EQ(controls.log, otherControls.log);
+    EXPECT_EQ(controls.log, other.controls.log);
+}
+
+// The buttons' and sliders' named handlers do exactly what the indexed
+// entries do, write for write.
+TEST_F(PickerTest, NamedHandlersDoWhatTheIndexedEntriesDo)
+{
+    NamedPicker other;
+    const std::pair<void (Picker::*)(), Command> buttons[] = {{&Picker::Command1_Click, Command::White},
+        {&Picker::Command2_Click, Command::Black}, {&Picker::Command3_Click, Command::Grey},
+        {&Picker::Command4_Click, Command::Random}, {&Picker::Command5_Click, Command::Reset}};
+    for (int k = 0; k < kDrawsPerRandom; ++k)
+        random.values.push_back(ValueFor(k % 6));
+    other.random.values = random.values;
+    for (const auto& [named, command] : buttons) {
+        picker.Text1_Click(5);
+        other.picker.Text1_Click(5);
+        picker.command(command);
+        (other.picker.*named)();
+        // The slider changes along the way ran the named change handlers on
+        // the other side; here they move each slider by hand too.
+        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
+            const int position = controls.sliderPosition(channel);
+            controls.setSliderPosition(channel, (position + 1) % 6);
+            other.controls.setSliderPosition(channel, (position + 1) % 6);
+        }
+        EXPECT_EQ(controls.log, other.controls.log) << "Command" << static_cast<int>(command) + 1;
+    }
+    EXPECT_EQ(random.taken, kDrawsPerRandom);
+    EXPECT_EQ(other.random.taken, kDrawsPerRandom);
 }
 
 TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighlight)
@@ -250,7 +283,7 @@ TEST_F(PickerTest, MovingASliderRecolorsTheSelectedBox)
 
 struct FillCase {
     const char* name;
-    void (Picker::*command)();
+    Command command;
     std::int16_t selected;
     std::array<ColourValue, 9> boxes;
     std::array<int, 3> sliders;
@@ -274,7 +307,7 @@ TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
     controls.setSliderPosition(Channel::Blue, 3);
     picker.Text1_Click(c.selected);
 
-    (picker.*c.command)();
+    picker.command(c.command);
 
     EXPECT_EQ(controls.boxes, c.boxes);
     for (int i = 0; i < 9; ++i) {
@@ -290,12 +323,11 @@ TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GridCommandTest,
-    ::testing::Values(
-        FillCase {"WhiteFromBox4", &Picker::Command1_Click, 4, {W, W, W, W, W, W, W, W, W}, {5, 5, 5}},
-        FillCase {"BlackFromBox2", &Picker::Command2_Click, 2, {B, B, B, B, B, B, B, B, B}, {0, 0, 0}},
-        FillCase {"GreyFromBox0", &Picker::Command3_Click, 0, {G, G, G, G, G, G, G, G, G}, {4, 4, 4}},
-        FillCase {"ResetFromBox3", &Picker::Command5_Click, 3, {B, W, B, W, B, W, B, W, B}, {5, 5, 5}},
-        FillCase {"ResetFromBox6", &Picker::Command5_Click, 6, {B, W, B, W, B, W, B, W, B}, {0, 0, 0}}),
+    ::testing::Values(FillCase {"WhiteFromBox4", Command::White, 4, {W, W, W, W, W, W, W, W, W}, {5, 5, 5}},
+        FillCase {"BlackFromBox2", Command::Black, 2, {B, B, B, B, B, B, B, B, B}, {0, 0, 0}},
+        FillCase {"GreyFromBox0", Command::Grey, 0, {G, G, G, G, G, G, G, G, G}, {4, 4, 4}},
+        FillCase {"ResetFromBox3", Command::Reset, 3, {B, W, B, W, B, W, B, W, B}, {5, 5, 5}},
+        FillCase {"ResetFromBox6", Command::Reset, 6, {B, W, B, W, B, W, B, W, B}, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)

@@ -1,9 +1,9 @@
 #include "driver.h"
 
-#include "form1.h"
-#include "infowindows.h"
+#include "infowindowopener.h"
 #include "label.h"
 #include "layout.h"
+#include "mainwindow.h"
 #include "scrollbar.h"
 #include "textbox.h"
 #include "windowfinder.h"
@@ -31,8 +31,8 @@ namespace {
 
 const char* const kChannelNames[] = {"red", "green", "blue"};
 const char* const kWindowObjects[] = {"help", "advert1", "advert2", "advert3"};
-constexpr ui::InfoWindow kInfoWindows[]
-    = {ui::InfoWindow::About, ui::InfoWindow::Advert1, ui::InfoWindow::Advert2, ui::InfoWindow::Advert3};
+constexpr ui::InfoWindowId kInfoWindows[] = {
+    ui::InfoWindowId::About, ui::InfoWindowId::Advert1, ui::InfoWindowId::Advert2, ui::InfoWindowId::Advert3};
 
 QStringList g_unexpectedWarnings;
 QtMessageHandler g_previousHandler = nullptr;
@@ -167,7 +167,7 @@ QStringList TakeUnexpectedWarnings()
 
 Player::Player(const Sabotage& sabotage)
 {
-    m_window = std::make_unique<ui::Form1>(&m_random);
+    m_window = std::make_unique<ui::MainWindow>(&m_random);
     if (sabotage)
         sabotage(*m_window);
     m_client = m_window->centralWidget();

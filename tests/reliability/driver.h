@@ -26,7 +26,7 @@ class QWidget;
 class QWindow;
 
 namespace ui {
-class Form1;
+class MainWindow;
 class Label;
 class ScrollBar;
 class TextBox;
@@ -68,7 +68,7 @@ QStringList TakeUnexpectedWarnings();
 class Player {
 public:
     // Lets the harness's own test plant a fault in the window.
-    using Sabotage = std::function<void(ui::Form1&)>;
+    using Sabotage = std::function<void(ui::MainWindow&)>;
 
     explicit Player(const Sabotage& sabotage = {});
     ~Player();
@@ -80,7 +80,7 @@ public:
     std::optional<Failure> play(const Event& event, bool* skipped = nullptr);
 
     const Model& model() const { return m_model; }
-    ui::Form1& window() const { return *m_window; }
+    ui::MainWindow& window() const { return *m_window; }
     ui::TextBox* box(int i) const { return m_boxes[static_cast<std::size_t>(i)]; }
 
     // Every control at its designed place, in its designed container.
@@ -106,7 +106,7 @@ private:
     PickerState observe() const;
 
     RecordingRandom m_random;
-    std::unique_ptr<ui::Form1> m_window;
+    std::unique_ptr<ui::MainWindow> m_window;
     QWindow* m_handle = nullptr;
     QWidget* m_client = nullptr;
     std::array<ui::TextBox*, kBoxCount> m_boxes {};

@@ -2,10 +2,10 @@
 // window squeezed to almost nothing and blown up, and the information
 // windows opened and closed hundreds of times.
 #include "driver.h"
-#include "form1.h"
-#include "infowindows.h"
+#include "infowindowopener.h"
 #include "layout.h"
 #include "liveobjects.h"
+#include "mainwindow.h"
 #include "programstyle.h"
 #include "textbox.h"
 
@@ -48,19 +48,19 @@ std::string Megabyte()
 }
 
 // What the menu entry of the window runs.
-void Open(ui::Form1& main, ui::InfoWindow window)
+void Open(ui::MainWindow& main, ui::InfoWindowId window)
 {
     switch (window) {
-    case ui::InfoWindow::About:
+    case ui::InfoWindowId::About:
         main.help_Click();
         break;
-    case ui::InfoWindow::Advert1:
+    case ui::InfoWindowId::Advert1:
         main.advert1_Click();
         break;
-    case ui::InfoWindow::Advert2:
+    case ui::InfoWindowId::Advert2:
         main.advert2_Click();
         break;
-    case ui::InfoWindow::Advert3:
+    case ui::InfoWindowId::Advert3:
         main.advert3_Click();
         break;
     }
@@ -154,7 +154,7 @@ void HostileTest::squeezingAndMaximisingMovesNothing()
     QFETCH(bool, maximised);
     Player player;
     CHECK_PLAYER(player.play(Click(Target::Box, 5)));
-    ui::Form1& window = player.window();
+    ui::MainWindow& window = player.window();
     const QSize designed = window.size();
 
     if (maximised)
@@ -181,20 +181,20 @@ void HostileTest::squeezingAndMaximisingMovesNothing()
 void HostileTest::openingAndClosingLeavesMemoryFlat_data()
 {
     QTest::addColumn<int>("which");
-    QTest::newRow("About") << static_cast<int>(ui::InfoWindow::About);
-    QTest::newRow("Advert1") << static_cast<int>(ui::InfoWindow::Advert1);
-    QTest::newRow("Advert2") << static_cast<int>(ui::InfoWindow::Advert2);
-    QTest::newRow("Advert3") << static_cast<int>(ui::InfoWindow::Advert3);
+    QTest::newRow("About") << static_cast<int>(ui::InfoWindowId::About);
+    QTest::newRow("Advert1") << static_cast<int>(ui::InfoWindowId::Advert1);
+    QTest::newRow("Advert2") << static_cast<int>(ui::InfoWindowId::Advert2);
+    QTest::newRow("Advert3") << static_cast<int>(ui::InfoWindowId::Advert3);
 }
 
 void HostileTest::openingAndClosingLeavesMemoryFlat()
 {
     QFETCH(int, which);
-    const auto window = static_cast<ui::InfoWindow>(which);
+    const auto window = static_cast<ui::InfoWindowId>(which);
     const int kCycles = qEnvironmentVariableIntValue("HUEWELL_CYCLES") > 0
         ? qEnvironmentVariableIntValue("HUEWELL_CYCLES")
         : 500;
-    ui::Form1 main;
+    ui::MainWindow main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto cycle = [&] {

@@ -1,5 +1,7 @@
 #include "model.h"
 
+#include "startstate.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -117,7 +119,7 @@ Model::Model()
         m_state.valueBack[i] = picker::kWhite;
     }
     m_state.opaque[0] = true;
-    m_state.valueBack[0] = picker::kDesignedHighlight;
+    m_state.valueBack[0] = picker::kStartHighlight;
     setSliders({});
 }
 
@@ -245,7 +247,7 @@ std::vector<std::string> BrokenInvariants(const PickerState& state)
                 + Describe(colour));
     }
     const ColourValue back = state.valueBack[state.selected];
-    if (back != picker::kHighlightGrey && !(back == picker::kDesignedHighlight && state.selected == 0))
+    if (back != picker::kHighlightGrey && !(back == picker::kStartHighlight && state.selected == 0))
         fail("the highlight is " + Describe(back));
     for (int c = 0; c < 3; ++c) {
         const int position = state.sliders.at[c];

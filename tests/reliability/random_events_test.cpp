@@ -8,8 +8,8 @@
 //   HUEWELL_SHRINK_SECONDS  time allowed for shortening a failure; default 300
 #include "driver.h"
 #include "events.h"
-#include "form1.h"
 #include "label.h"
+#include "mainwindow.h"
 #include "shrink.h"
 #include "textbox.h"
 #include "windowfinder.h"
@@ -177,7 +177,7 @@ void RandomEventsTest::longRandomSequencesMatchTheModel()
 // depends on how the random one reached Grey (a click, or Space after Tab).
 void RandomEventsTest::aPlantedFaultIsReportedWithAShortSequence()
 {
-    const Player::Sabotage sabotage = [](ui::Form1& window) {
+    const Player::Sabotage sabotage = [](ui::MainWindow& window) {
         auto armed = std::make_shared<bool>(false);
         for (int i = 0; i < kBoxCount; ++i) {
             QObject::connect(FindControl<ui::TextBox>(&window, "Text1", i), &ui::TextBox::clicked, &window,

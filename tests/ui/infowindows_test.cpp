@@ -1,17 +1,20 @@
-#include "books.h"
+// The About and advert windows: every control against the real widgets,
+// each window's caption, size and font, what their edges cut off, and the
+// opener's rules: one copy of each, rebuilt after a close.
 #include "frame.h"
-#include "infowindows.h"
+#include "infotexts.h"
+#include "infowindowopener.h"
 #include "label.h"
 #include "picture.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
-using ui::InfoWindow;
+#include <optional>
+
+using ui::InfoWindowId;
 
 namespace {
 
@@ -26,20 +29,48 @@ constexpr int kDeepYellow = 0x0080FFFF;
 
 enum Kind { Transparent, Opaque, FrameBox, PictureBox };
 
-const char* FormName(InfoWindow which)
+// Each window's object name, by InfoWindowId: About opens Form3, and the
+// Adverts entries in menu order Form5, Form4 and Form2.
+const char* const kFormNames[] = {"Form3", "Form5", "Form4", "Form2"};
+
+const char* FormName(InfoWindowId which)
 {
-    switch (which) {
-    case InfoWindow::About:
-        return "Form3";
-    case InfoWindow::Advert1:
-        return "Form5";
-    case InfoWindow::Advert2:
-        return "Form4";
-    case InfoWindow::Advert3:
-        return "Form2";
-    }
-    return "";
+    return kFormNames[static_cast<int>(which)];
 }
+
+// Where an advert window puts each part of the plan all three share, in
+// twips, and the window's own font.
+struct AdvertPlaces {
+    InfoWindowId which;
+    int windowFontPx;
+    QRect title; // Label1
+    QRect authors; // Label2
+    QRect cover; // Image1
+    const char* coverPicture;
+    QRect introduction; // Label3
+    QPoint firstTopic; // Label4, then one label a line, 360 twips apart
+    int topics;
+    std::optional<QRect> closing; // Label9: further subjects
+    std::optional<QRect> review; // Label9: a quotation from a review
+    QRect isbn; // Label11
+    std::optional<QRect> reviewSource; // Label10
+    QRect footer; // Label12
+};
+
+const AdvertPlaces kAdvertPlaces[] = {
+    {InfoWindowId::Advert1, kPx825, QRect(240, 120, 6975, 495), QRect(240, 480, 4455, 375),
+        QRect(240, 1080, 1680, 2505), ":/images/cover1.gif", QRect(2280, 960, 4815, 615), QPoint(2520, 1560),
+        5, std::nullopt, QRect(2280, 3360, 4815, 1335), QRect(240, 3720, 1695, 495),
+        QRect(3360, 4440, 2655, 375), QRect(240, 4800, 7095, 255)},
+    {InfoWindowId::Advert2, kPx135, QRect(360, 240, 6975, 495), QRect(360, 600, 4455, 1215),
+        QRect(360, 1200, 1680, 2505), ":/images/cover2.jpg", QRect(2400, 1200, 4815, 615), QPoint(2640, 1800),
+        5, QRect(2400, 3720, 4815, 855), std::nullopt, QRect(360, 3840, 1695, 495), std::nullopt,
+        QRect(120, 4800, 7095, 255)},
+    {InfoWindowId::Advert3, kPx825, QRect(240, 240, 6975, 495), QRect(240, 600, 4455, 495),
+        QRect(120, 1800, 2130, 1485), ":/images/cover3.jpg", QRect(2520, 1080, 4815, 1455),
+        QPoint(2880, 2640), 6, std::nullopt, std::nullopt, QRect(120, 3360, 2175, 495), std::nullopt,
+        QRect(240, 4920, 7095, 255)},
+};
 
 QWidget* Control(QWidget* window, const QString& name)
 {
@@ -72,36 +103,18 @@ void DeleteClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-const QString kTextA = QStringLiteral(
-    "This program will help you pick a combination of colours you can use on your website based on the "
-    "websafe colour palette, a set of colours that will render consistently across a wide range of browsers "
-    "and hardware platforms.");
-
-const QString kTextB = QStringLiteral(
-    "There's a grid of nine boxes on the right which will display your colours. Click on one of these to "
-    "pick "
-    "the box you want to change. Then move the red, green and blue sliders on the left to mix in more or "
-    "less "
-    "of each colour. Underneath the colour grid, you'll see there's a grid showing you the colour numbers "
-    "you "
-    "(or your website designers) will need to know to put these colours on your site. (The numbers are in "
-    "hexadecimal, so they will include letters). You can also click on these numbers to pick which colour "
-    "you'd like to edit. There are buttons to colour all the boxes white, black or grey and there is a "
-    "button "
-    "to randomise all the colours.");
-
 } // namespace
 
 class InfoWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void designTable_data();
-    void designTable();
-    void windows_data();
-    void windows();
-    void clipping_data();
-    void clipping();
+    void everyControlStandsAtItsPlace_data();
+    void everyControlStandsAtItsPlace();
+    void eachWindowHasItsCaptionSizeAndFont_data();
+    void eachWindowHasItsCaptionSizeAndFont();
+    void whatReachesPastAnEdgeIsCutOff_data();
+    void whatReachesPastAnEdgeIsCutOff();
     void oneCopy_data();
     void oneCopy();
     void reopenedAfterCloseIsBuiltAfresh_data();
@@ -112,12 +125,11 @@ private slots:
     void textsFitTheirBoxes();
     void footerIsTheSameInAllThree();
     void ownerDeletesWindowsStillOpen();
-    void closingTheMainWindowLeavesThemOpen();
 };
 
-void InfoWindowsTest::designTable_data()
+void InfoWindowsTest::everyControlStandsAtItsPlace_data()
 {
-    QTest::addColumn<InfoWindow>("which");
+    QTest::addColumn<InfoWindowId>("which");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("twips");
@@ -128,32 +140,32 @@ void InfoWindowsTest::designTable_data()
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("content"); // text, caption, or picture resource
 
-    const auto row = [](InfoWindow which, const char* name, const char* container, QRect twips, int fontPx,
+    const auto row = [](InfoWindowId which, const char* name, const char* container, QRect twips, int fontPx,
                          bool ownFont, Kind kind, int back, bool centred, const QString& content) {
         QTest::addRow("%s/%s", FormName(which), name)
             << which << QString::fromLatin1(name)
             << QString::fromLatin1(*container ? container : FormName(which)) << twips << fontPx << ownFont
             << int(kind) << back << centred << content;
     };
-    const auto label = [&](InfoWindow which, const char* name, const char* container, QRect twips, int fontPx,
-                           bool ownFont, const QString& text) {
+    const auto label = [&](InfoWindowId which, const char* name, const char* container, QRect twips,
+                           int fontPx, bool ownFont, const QString& text) {
         row(which, name, container, twips, fontPx, ownFont, Transparent, 0, false, text);
     };
     const auto frame = [&](const char* name, QRect twips, const char* caption) {
-        row(InfoWindow::About, name, "", twips, kPx135, true, FrameBox, kPaleYellow, false,
+        row(InfoWindowId::About, name, "", twips, kPx135, true, FrameBox, kPaleYellow, false,
             QString::fromLatin1(caption));
     };
-    const auto picture = [&](InfoWindow which, QRect twips, const char* resource) {
+    const auto picture = [&](InfoWindowId which, QRect twips, const char* resource) {
         row(which, "Image1", "", twips, 0, false, PictureBox, 0, false, QString::fromLatin1(resource));
     };
 
     // The About window: frames with big captions, texts in the window's font.
-    const InfoWindow about = InfoWindow::About;
+    const InfoWindowId about = InfoWindowId::About;
     picture(about, QRect(1440, 120, 5400, 1140), ":/images/banner.gif");
     frame("Frame2", QRect(120, 1440, 3975, 1695), "What this program does");
-    label(about, "Label2", "Frame2", QRect(240, 480, 3615, 1095), kPx825, false, kTextA);
+    label(about, "Label2", "Frame2", QRect(240, 480, 3615, 1095), kPx825, false, ui::AboutWhatItDoes());
     frame("Frame3", QRect(120, 3240, 3975, 3375), "How to use it");
-    label(about, "Label3", "Frame3", QRect(240, 480, 3615, 3015), kPx825, false, kTextB);
+    label(about, "Label3", "Frame3", QRect(240, 480, 3615, 3015), kPx825, false, ui::AboutHowToUse());
     frame("Frame4", QRect(4200, 1440, 3975, 2175), "About the author");
     label(about, "Label4", "Frame4", QRect(240, 480, 3615, 1575), kPx825, false, ui::AboutAuthor());
     frame("Frame5", QRect(4200, 3720, 3975, 1695), "About the adverts");
@@ -162,64 +174,43 @@ void InfoWindowsTest::designTable_data()
     frame("Frame1", QRect(4200, 5520, 3975, 1095), "Licence");
     label(about, "Label1", "Frame1", QRect(240, 480, 3615, 1095), kPx825, false, ui::AboutLicence());
 
-    // The advert windows. Form4's window font is the title's size, so there
-    // the title takes the window's font and the footer has its own.
-    const InfoWindow form5 = InfoWindow::Advert1;
-    const ui::BookAdvert& book1 = ui::Book(0);
-    label(form5, "Label1", "", QRect(240, 120, 6975, 495), kPx135, true, book1.title);
-    label(form5, "Label2", "", QRect(240, 480, 4455, 375), kPx12, true, book1.byline);
-    picture(form5, QRect(240, 1080, 1680, 2505), ":/images/cover1.gif");
-    label(form5, "Label3", "", QRect(2280, 960, 4815, 615), kPx975, true, book1.introduction);
-    label(form5, "Label4", "", QRect(2520, 1560, 4815, 375), kPx975, true, book1.topics.value(0));
-    label(form5, "Label5", "", QRect(2520, 1920, 4815, 375), kPx975, true, book1.topics.value(1));
-    label(form5, "Label6", "", QRect(2520, 2280, 4815, 375), kPx975, true, book1.topics.value(2));
-    label(form5, "Label7", "", QRect(2520, 2640, 4815, 375), kPx975, true, book1.topics.value(3));
-    label(form5, "Label8", "", QRect(2520, 3000, 4815, 375), kPx975, true, book1.topics.value(4));
-    label(form5, "Label9", "", QRect(2280, 3360, 4815, 1335), kPx975, true, book1.review);
-    row(form5, "Label11", "", QRect(240, 3720, 1695, 495), kPx975, true, Transparent, 0, true,
-        QStringLiteral("ISBN ") + book1.isbn);
-    label(form5, "Label10", "", QRect(3360, 4440, 2655, 375), kPx825, false, book1.reviewSource);
-    row(form5, "Label12", "", QRect(240, 4800, 7095, 255), kPx825, false, Opaque, kDeepYellow, true,
-        ui::AdvertFooter());
-
-    const InfoWindow form4 = InfoWindow::Advert2;
-    const ui::BookAdvert& book2 = ui::Book(1);
-    label(form4, "Label1", "", QRect(360, 240, 6975, 495), kPx135, false, book2.title);
-    label(form4, "Label2", "", QRect(360, 600, 4455, 1215), kPx12, true, book2.byline);
-    picture(form4, QRect(360, 1200, 1680, 2505), ":/images/cover2.jpg");
-    label(form4, "Label3", "", QRect(2400, 1200, 4815, 615), kPx975, true, book2.introduction);
-    label(form4, "Label4", "", QRect(2640, 1800, 4815, 375), kPx975, true, book2.topics.value(0));
-    label(form4, "Label5", "", QRect(2640, 2160, 4815, 375), kPx975, true, book2.topics.value(1));
-    label(form4, "Label6", "", QRect(2640, 2520, 4815, 375), kPx975, true, book2.topics.value(2));
-    label(form4, "Label7", "", QRect(2640, 2880, 4815, 375), kPx975, true, book2.topics.value(3));
-    label(form4, "Label8", "", QRect(2640, 3240, 4815, 375), kPx975, true, book2.topics.value(4));
-    label(form4, "Label9", "", QRect(2400, 3720, 4815, 855), kPx975, true, book2.closing);
-    row(form4, "Label11", "", QRect(360, 3840, 1695, 495), kPx975, true, Transparent, 0, true,
-        QStringLiteral("ISBN ") + book2.isbn);
-    row(form4, "Label12", "", QRect(120, 4800, 7095, 255), kPx825, true, Opaque, kDeepYellow, true,
-        ui::AdvertFooter());
-
-    const InfoWindow form2 = InfoWindow::Advert3;
-    const ui::BookAdvert& book3 = ui::Book(2);
-    label(form2, "Label1", "", QRect(240, 240, 6975, 495), kPx135, true, book3.title);
-    label(form2, "Label2", "", QRect(240, 600, 4455, 495), kPx12, true, book3.byline);
-    picture(form2, QRect(120, 1800, 2130, 1485), ":/images/cover3.jpg");
-    label(form2, "Label3", "", QRect(2520, 1080, 4815, 1455), kPx975, true, book3.introduction);
-    label(form2, "Label4", "", QRect(2880, 2640, 4815, 375), kPx975, true, book3.topics.value(0));
-    label(form2, "Label5", "", QRect(2880, 3000, 4815, 375), kPx975, true, book3.topics.value(1));
-    label(form2, "Label6", "", QRect(2880, 3360, 4815, 375), kPx975, true, book3.topics.value(2));
-    label(form2, "Label7", "", QRect(2880, 3720, 4815, 375), kPx975, true, book3.topics.value(3));
-    label(form2, "Label8", "", QRect(2880, 4080, 4815, 375), kPx975, true, book3.topics.value(4));
-    label(form2, "Label9", "", QRect(2880, 4440, 4815, 375), kPx975, true, book3.topics.value(5));
-    row(form2, "Label11", "", QRect(120, 3360, 2175, 495), kPx975, true, Transparent, 0, true,
-        QStringLiteral("ISBN ") + book3.isbn);
-    row(form2, "Label12", "", QRect(240, 4920, 7095, 255), kPx825, false, Opaque, kDeepYellow, true,
-        ui::AdvertFooter());
+    // The advert windows. A label at the size of its window's font takes
+    // that font; any other has its own: Form4's title takes Form4's large
+    // font, and its footer has one of its own.
+    for (const AdvertPlaces& advert : kAdvertPlaces) {
+        const InfoWindowId which = advert.which;
+        const ui::BookAdvert& book
+            = ui::Book(static_cast<int>(which) - static_cast<int>(InfoWindowId::Advert1));
+        const auto text = [&](const char* name, QRect twips, int fontPx, const QString& content) {
+            label(which, name, "", twips, fontPx, fontPx != advert.windowFontPx, content);
+        };
+        const auto centred = [&](const char* name, QRect twips, int fontPx, Kind kind, int back,
+                                 const QString& content) {
+            row(which, name, "", twips, fontPx, fontPx != advert.windowFontPx, kind, back, true, content);
+        };
+        text("Label1", advert.title, kPx135, book.title);
+        text("Label2", advert.authors, kPx12, book.byline);
+        picture(which, advert.cover, advert.coverPicture);
+        text("Label3", advert.introduction, kPx975, book.introduction);
+        for (int topic = 0; topic < advert.topics; ++topic) {
+            const QByteArray name = QByteArray("Label") + QByteArray::number(4 + topic);
+            text(name.constData(), QRect(advert.firstTopic + QPoint(0, 360 * topic), QSize(4815, 375)),
+                kPx975, book.topics.value(topic));
+        }
+        if (advert.closing)
+            text("Label9", *advert.closing, kPx975, book.closing);
+        if (advert.review)
+            text("Label9", *advert.review, kPx975, book.review);
+        centred("Label11", advert.isbn, kPx975, Transparent, 0, QStringLiteral("ISBN ") + book.isbn);
+        if (advert.reviewSource)
+            text("Label10", *advert.reviewSource, kPx825, book.reviewSource);
+        centred("Label12", advert.footer, kPx825, Opaque, kDeepYellow, ui::AdvertFooter());
+    }
 }
 
-void InfoWindowsTest::designTable()
+void InfoWindowsTest::everyControlStandsAtItsPlace()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, twips);
@@ -230,7 +221,7 @@ void InfoWindowsTest::designTable()
     QFETCH(bool, centred);
     QFETCH(QString, content);
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     windows.show(which);
     QWidget* window = windows.window(which);
     QVERIFY(window);
@@ -278,32 +269,35 @@ void InfoWindowsTest::designTable()
     }
 }
 
-void InfoWindowsTest::windows_data()
+void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont_data()
 {
-    QTest::addColumn<InfoWindow>("which");
+    QTest::addColumn<InfoWindowId>("which");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<int>("fontPx");
     QTest::addColumn<int>("controls");
 
-    // The adverts follow the menu order: entry 1 opens Form5, 2 Form4, 3 Form2.
+    // An advert window's caption is its book's title, as on its menu entry.
     const QSize advert(7500, 5205);
-    QTest::newRow("Form3") << InfoWindow::About << "About Huewell" << QSize(8355, 6810) << kPx825 << 11;
-    QTest::newRow("Form5") << InfoWindow::Advert1 << "The Quiet Homepage" << advert << kPx825 << 13;
-    QTest::newRow("Form4") << InfoWindow::Advert2 << "Plain Pages, Clear Sites" << advert << kPx135 << 12;
-    QTest::newRow("Form2") << InfoWindow::Advert3 << "Building the Friendly Website" << QSize(7485, 5220)
-                           << kPx825 << 12;
+    const auto add
+        = [](InfoWindowId which, const QString& caption, QSize clientTwips, int fontPx, int controls) {
+              QTest::newRow(FormName(which)) << which << caption << clientTwips << fontPx << controls;
+          };
+    add(InfoWindowId::About, QStringLiteral("About Huewell"), QSize(8355, 6810), kPx825, 11);
+    add(InfoWindowId::Advert1, ui::BookTitle(0), advert, kPx825, 13);
+    add(InfoWindowId::Advert2, ui::BookTitle(1), advert, kPx135, 12);
+    add(InfoWindowId::Advert3, ui::BookTitle(2), QSize(7485, 5220), kPx825, 12);
 }
 
-void InfoWindowsTest::windows()
+void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
     QFETCH(QString, caption);
     QFETCH(QSize, clientTwips);
     QFETCH(int, fontPx);
     QFETCH(int, controls);
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     QVERIFY(!windows.window(which));
     windows.show(which);
     QWidget* window = windows.window(which);
@@ -337,30 +331,30 @@ void InfoWindowsTest::windows()
     QCOMPARE(after, designed.mid(1));
 }
 
-void InfoWindowsTest::clipping_data()
+void InfoWindowsTest::whatReachesPastAnEdgeIsCutOff_data()
 {
-    QTest::addColumn<InfoWindow>("which");
+    QTest::addColumn<InfoWindowId>("which");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("atRight"); // else at the bottom
     QTest::addColumn<int>("overhangTwips");
 
-    QTest::newRow("Form3/Label3 by Frame3") << InfoWindow::About << "Label3" << false << 120;
-    QTest::newRow("Form3/Label1 by Frame1") << InfoWindow::About << "Label1" << false << 480;
+    QTest::newRow("Form3/Label3 by Frame3") << InfoWindowId::About << "Label3" << false << 120;
+    QTest::newRow("Form3/Label1 by Frame1") << InfoWindowId::About << "Label1" << false << 480;
     for (int topic = 4; topic <= 9; ++topic) {
         QTest::addRow("Form2/Label%d by the window", topic)
-            << InfoWindow::Advert3 << QStringLiteral("Label%1").arg(topic) << true << 210;
+            << InfoWindowId::Advert3 << QStringLiteral("Label%1").arg(topic) << true << 210;
     }
 }
 
 // A label that reaches past its container's edge shows only what lies inside it.
-void InfoWindowsTest::clipping()
+void InfoWindowsTest::whatReachesPastAnEdgeIsCutOff()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
     QFETCH(QString, name);
     QFETCH(bool, atRight);
     QFETCH(int, overhangTwips);
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     windows.show(which);
     QWidget* window = windows.window(which);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -381,16 +375,15 @@ void InfoWindowsTest::clipping()
 
 void InfoWindowsTest::oneCopy_data()
 {
-    QTest::addColumn<InfoWindow>("which");
-    QTest::newRow("Form3") << InfoWindow::About;
-    QTest::newRow("Form5") << InfoWindow::Advert1;
-    QTest::newRow("Form4") << InfoWindow::Advert2;
-    QTest::newRow("Form2") << InfoWindow::Advert3;
+    QTest::addColumn<InfoWindowId>("which");
+    for (const InfoWindowId which :
+        {InfoWindowId::About, InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3})
+        QTest::newRow(FormName(which)) << which;
 }
 
 void InfoWindowsTest::oneCopy()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
     const QString name = QString::fromLatin1(FormName(which));
     const auto copies = [&] {
         int count = 0;
@@ -399,7 +392,7 @@ void InfoWindowsTest::oneCopy()
         return count;
     };
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     windows.show(which);
     QPointer<QWidget> first = windows.window(which);
     first->move(40, 30);
@@ -425,9 +418,9 @@ void InfoWindowsTest::reopenedAfterCloseIsBuiltAfresh_data()
 
 void InfoWindowsTest::reopenedAfterCloseIsBuiltAfresh()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     windows.show(which);
     QPointer<QWidget> first = windows.window(which);
     const QStringList designed = Snapshot(first);
@@ -451,29 +444,29 @@ void InfoWindowsTest::reopenedAfterCloseIsBuiltAfresh()
 // deleted the closed one: the new one must survive that deletion.
 void InfoWindowsTest::reopenedBeforeTheClosedOneIsDeleted()
 {
-    ui::InfoWindows windows;
-    windows.show(InfoWindow::About);
-    QPointer<QWidget> first = windows.window(InfoWindow::About);
+    ui::InfoWindowOpener windows;
+    windows.show(InfoWindowId::About);
+    QPointer<QWidget> first = windows.window(InfoWindowId::About);
     QVERIFY(first->close());
-    windows.show(InfoWindow::About);
-    QPointer<QWidget> second = windows.window(InfoWindow::About);
+    windows.show(InfoWindowId::About);
+    QPointer<QWidget> second = windows.window(InfoWindowId::About);
     QVERIFY(second);
     DeleteClosedWindows();
     QVERIFY(first.isNull());
     QVERIFY(!second.isNull());
     QVERIFY(second->isVisible());
-    QCOMPARE(windows.window(InfoWindow::About), second.data());
+    QCOMPARE(windows.window(InfoWindowId::About), second.data());
 }
 
 void InfoWindowsTest::allFourOpenTogether()
 {
-    ui::InfoWindows windows;
-    const std::array<InfoWindow, 4> all
-        = {InfoWindow::About, InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
+    ui::InfoWindowOpener windows;
+    const std::array<InfoWindowId, 4> all
+        = {InfoWindowId::About, InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3};
     QSet<QWidget*> distinct;
-    for (InfoWindow which : all)
+    for (InfoWindowId which : all)
         windows.show(which);
-    for (InfoWindow which : all) {
+    for (InfoWindowId which : all) {
         QWidget* window = windows.window(which);
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->objectName(), QString::fromLatin1(FormName(which)));
@@ -482,12 +475,12 @@ void InfoWindowsTest::allFourOpenTogether()
     QCOMPARE(distinct.size(), 4);
 
     // Each closes by itself.
-    windows.window(InfoWindow::Advert2)->close();
+    windows.window(InfoWindowId::Advert2)->close();
     DeleteClosedWindows();
-    QVERIFY(!windows.window(InfoWindow::Advert2));
-    QVERIFY(windows.window(InfoWindow::About));
-    QVERIFY(windows.window(InfoWindow::Advert1));
-    QVERIFY(windows.window(InfoWindow::Advert3));
+    QVERIFY(!windows.window(InfoWindowId::Advert2));
+    QVERIFY(windows.window(InfoWindowId::About));
+    QVERIFY(windows.window(InfoWindowId::Advert1));
+    QVERIFY(windows.window(InfoWindowId::Advert3));
 }
 
 void InfoWindowsTest::textsFitTheirBoxes_data()
@@ -500,14 +493,14 @@ void InfoWindowsTest::textsFitTheirBoxes_data()
 // use it" text may be cut off by its frame.
 void InfoWindowsTest::textsFitTheirBoxes()
 {
-    QFETCH(InfoWindow, which);
+    QFETCH(InfoWindowId, which);
 
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     windows.show(which);
     QWidget* window = windows.window(which);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (which == InfoWindow::About && label->objectName() == QLatin1String("Label3"))
+        if (which == InfoWindowId::About && label->objectName() == QLatin1String("Label3"))
             continue;
         const QRect visible = label->visibleRegion().boundingRect();
         const QRect needed = label->fontMetrics().boundingRect(
@@ -523,9 +516,9 @@ void InfoWindowsTest::textsFitTheirBoxes()
 
 void InfoWindowsTest::footerIsTheSameInAllThree()
 {
-    ui::InfoWindows windows;
+    ui::InfoWindowOpener windows;
     QStringList footers;
-    for (InfoWindow which : {InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3}) {
+    for (InfoWindowId which : {InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3}) {
         windows.show(which);
         auto* footer = windows.window(which)->findChild<QLabel*>(QStringLiteral("Label12"));
         QVERIFY(footer);
@@ -543,49 +536,14 @@ void InfoWindowsTest::ownerDeletesWindowsStillOpen()
 {
     QList<QPointer<QWidget>> open;
     {
-        ui::InfoWindows windows;
-        windows.show(InfoWindow::About);
-        windows.show(InfoWindow::Advert3);
-        open << windows.window(InfoWindow::About) << windows.window(InfoWindow::Advert3);
+        ui::InfoWindowOpener windows;
+        windows.show(InfoWindowId::About);
+        windows.show(InfoWindowId::Advert3);
+        open << windows.window(InfoWindowId::About) << windows.window(InfoWindowId::Advert3);
         QVERIFY(!open.contains(nullptr));
     }
     for (const QPointer<QWidget>& window : open)
         QVERIFY(window.isNull());
-}
-
-// With the real event loop: a main window closing leaves the information
-// windows open, and the program ends once the last of them is closed.
-void InfoWindowsTest::closingTheMainWindowLeavesThemOpen()
-{
-    QWidget main;
-    main.setWindowTitle(QStringLiteral("main"));
-    main.show();
-    ui::InfoWindows windows;
-    windows.show(InfoWindow::About);
-    windows.show(InfoWindow::Advert2);
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-
-    bool bothOpenAfterMain = false;
-    bool advertOpenAfterAbout = false;
-    int lastClosedBeforeEnd = -1;
-    QTimer::singleShot(0, &main, [&] { main.close(); });
-    QTimer::singleShot(50, qApp, [&] {
-        bothOpenAfterMain
-            = !main.isVisible() && windows.window(InfoWindow::About) && windows.window(InfoWindow::Advert2);
-        windows.window(InfoWindow::About)->close();
-    });
-    QTimer::singleShot(100, qApp, [&] {
-        advertOpenAfterAbout = windows.window(InfoWindow::Advert2) && !windows.window(InfoWindow::About);
-        lastClosedBeforeEnd = lastClosed.size();
-        windows.window(InfoWindow::Advert2)->close();
-    });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(bothOpenAfterMain);
-    QVERIFY(advertOpenAfterAbout);
-    QCOMPARE(lastClosedBeforeEnd, 0);
-    QCOMPARE(lastClosed.size(), 1);
 }
 
 QTEST_MAIN(InfoWindowsTest)

@@ -1,18 +1,18 @@
-// The main window on real widgets: its designed layout and start-up state,
-// the picker's rules driven through real mouse and key events, the tab
-// order, the menu bar and the window lifecycle.
-#include "books.h"
+// The main window on real widgets: where its controls stand, what it shows
+// when it opens, the picker's rules driven through real mouse and key
+// events, the tab order, the menu bar, and how the program's windows close.
 #include "colourcode.h"
-#include "form1.h"
 #include "frame.h"
-#include "infowindows.h"
+#include "infotexts.h"
 #include "label.h"
+#include "mainwindow.h"
+#include "mainwindowlayout.h"
 #include "picture.h"
 #include "scriptedrandom.h"
 #include "scrollbar.h"
+#include "startstate.h"
 #include "syntheticmouse.h"
 #include "textbox.h"
-#include "twips.h"
 #include "windowfinder.h"
 
 #include <QApplication>
@@ -26,16 +26,25 @@
 using namespace ui;
 using picker::ColourValue;
 
-class Form1Test : public QObject {
+namespace {
+
+QRect ToQRect(const layout::Rect& r)
+{
+    return QRect(r.x, r.y, r.w, r.h);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
 
-    void everyControlStandsAtItsDesignedPlace_data();
-    void everyControlStandsAtItsDesignedPlace();
-    void startsInTheDesignedState();
+    void everyControlStandsAtItsPlace_data();
+    void everyControlStandsAtItsPlace();
+    void opensWithTheCheckerboardAndBox0Highlighted();
     void resizingMovesNothing();
 
     void clickingABoxRunsTheCascadeOnTheRealControls();
@@ -48,11 +57,11 @@ private slots:
     void randomFollowsItsDrawsOnTheRealControls();
     void typingChangesOnlyTheText();
 
-    void tabWalksTheDesignedOrderBothWays();
-    void menuBarCarriesTheDesignedCommands();
+    void tabWalksBoxesButtonsAndSlidersBothWays();
+    void menuBarHasExitAboutAndTheAdverts();
     void accessibleNamesAndDescriptions();
 
-    void closingTheMainWindowLeavesAnInformationWindowOpen();
+    void closingTheMainWindowLeavesTheOthersOpenUntilTheLast();
     void exitEndsTheProgramClosingEveryWindow();
 
 private:
@@ -68,36 +77,36 @@ private:
     void expectSliders(int red, int green, int blue);
 
     ScriptedRandom m_random;
-    Form1* m_window = nullptr;
+    MainWindow* m_window = nullptr;
 };
 
-void Form1Test::init()
+void MainWindowTest::init()
 {
     m_random.values.clear();
-    m_window = new Form1(&m_random);
+    m_window = new MainWindow(&m_random);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
-void Form1Test::cleanup()
+void MainWindowTest::cleanup()
 {
     delete m_window;
     m_window = nullptr;
 }
 
-void Form1Test::clickSliderPart(int c, QStyle::SubControl part)
+void MainWindowTest::clickSliderPart(int c, QStyle::SubControl part)
 {
     ScrollBar* bar = slider(c);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->subControlRect(part).center());
 }
 
-void Form1Test::expectBox(int i, ColourValue colour, const char* hex)
+void MainWindowTest::expectBox(int i, ColourValue colour, const char* hex)
 {
     QCOMPARE(box(i)->backColour(), colour);
     QCOMPARE(value(i)->text(), QString::fromLatin1(hex));
 }
 
-void Form1Test::expectSliders(int red, int green, int blue)
+void MainWindowTest::expectSliders(int red, int green, int blue)
 {
     QCOMPARE(slider(0)->value(), red);
     QCOMPARE(slider(1)->value(), green);
@@ -108,63 +117,38 @@ void Form1Test::expectSliders(int red, int green, int blue)
     QCOMPARE(FindControl<Label>(m_window, "Label4")->text(), QString::fromLatin1(texts[blue]));
 }
 
-void Form1Test::everyControlStandsAtItsDesignedPlace_data()
+void MainWindowTest::everyControlStandsAtItsPlace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("container");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("place");
 
-    const int boxLefts[] = {6480, 7800, 9120};
-    const int boxTops[] = {600, 1920, 3240};
-    const int valueLefts[] = {240, 1560, 3000};
-    const int valueTops[] = {360, 840, 1320};
-    for (int i = 0; i < 9; ++i) {
-        QTest::addRow("Text1(%d)", i)
-            << "Text1" << i << "client" << QRect(boxLefts[i % 3], boxTops[i / 3], 1335, i < 6 ? 1335 : 1215);
-        QTest::addRow("Lblvalues(%d)", i)
-            << "Lblvalues" << i << "Frame4" << QRect(valueLefts[i % 3], valueTops[i / 3], 975, 255);
+    for (const layout::Placed& control : layout::kControls) {
+        const QString name = QString::fromLatin1(control.name);
+        const QString tag = control.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(control.index);
+        QTest::newRow(qPrintable(tag))
+            << name << control.index << QString::fromLatin1(control.container) << ToQRect(control.rect);
     }
-    QTest::newRow("HScroll1") << "HScroll1" << -1 << "client" << QRect(720, 2640, 4215, 255);
-    QTest::newRow("HScroll2") << "HScroll2" << -1 << "client" << QRect(720, 3360, 4215, 255);
-    QTest::newRow("HScroll3") << "HScroll3" << -1 << "client" << QRect(720, 4080, 4215, 255);
-    QTest::newRow("Label1") << "Label1" << -1 << "Frame2" << QRect(4800, 600, 375, 255);
-    QTest::newRow("Label3") << "Label3" << -1 << "Frame2" << QRect(4800, 1320, 375, 255);
-    QTest::newRow("Label4") << "Label4" << -1 << "Frame2" << QRect(4800, 2040, 375, 255);
-    QTest::newRow("Command5") << "Command5" << -1 << "client" << QRect(600, 5280, 855, 495);
-    QTest::newRow("Command4") << "Command4" << -1 << "client" << QRect(1680, 5280, 855, 495);
-    QTest::newRow("Command2") << "Command2" << -1 << "client" << QRect(2760, 5280, 855, 495);
-    QTest::newRow("Command1") << "Command1" << -1 << "client" << QRect(3840, 5280, 855, 495);
-    QTest::newRow("Command3") << "Command3" << -1 << "client" << QRect(4920, 5280, 855, 495);
-    QTest::newRow("Frame1") << "Frame1" << -1 << "client" << QRect(6360, 360, 4215, 4215);
-    QTest::newRow("Frame2") << "Frame2" << -1 << "client" << QRect(480, 2040, 5415, 2775);
-    QTest::newRow("Frame4") << "Frame4" << -1 << "client" << QRect(6360, 4800, 4215, 1935);
-    QTest::newRow("Image1") << "Image1" << -1 << "client" << QRect(480, 480, 5400, 1140);
-    QTest::newRow("Image2") << "Image2" << -1 << "client" << QRect(480, 6240, 5400, 450);
-    // Lines: one pixel wide, from the first point to the second.
-    QTest::newRow("Line8") << "Line8" << -1 << "Frame4" << QRect(120, 720, 3975, 15);
-    QTest::newRow("Line7") << "Line7" << -1 << "Frame4" << QRect(120, 1200, 3975, 15);
-    QTest::newRow("Line6") << "Line6" << -1 << "Frame4" << QRect(1440, 240, 15, 1455);
-    QTest::newRow("Line5") << "Line5" << -1 << "Frame4" << QRect(2760, 240, 15, 1455);
 }
 
-void Form1Test::everyControlStandsAtItsDesignedPlace()
+void MainWindowTest::everyControlStandsAtItsPlace()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, container);
-    QFETCH(QRect, twips);
+    QFETCH(QRect, place);
     QWidget* control = FindControl(m_window, name, index);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), container);
-    QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(control->geometry(), place);
     QVERIFY(control->isVisible());
     QVERIFY(control->isEnabled());
 }
 
-void Form1Test::startsInTheDesignedState()
+void MainWindowTest::opensWithTheCheckerboardAndBox0Highlighted()
 {
-    QCOMPARE(m_window->centralWidget()->size(), QSize(717, 463));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(layout::kClientWidth, layout::kClientHeight));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Huewell - the websafe colour picker"));
     QCOMPARE(m_window->picker().selectedBox(), 0);
     QCOMPARE(QApplication::focusWidget(), box(0)->editor());
@@ -178,7 +162,7 @@ void Form1Test::startsInTheDesignedState()
         QCOMPARE(value(i)->font().pixelSize(), 11);
         QCOMPARE(value(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    QCOMPARE(value(0)->backColour(), picker::kDesignedHighlight);
+    QCOMPARE(value(0)->backColour(), picker::kStartHighlight);
     expectSliders(0, 0, 0);
     QCOMPARE(box(0)->text(), QStringLiteral("abcdefghij\nklmnopqrs\ntuvwxyz\n"));
     QCOMPARE(box(1)->text(), box(0)->text());
@@ -195,7 +179,7 @@ void Form1Test::startsInTheDesignedState()
     QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 
     // What the user sees: the window-frame reference paints black, the
-    // highlight its designed grey.
+    // first highlight its darker grey.
     const QImage shot = m_window->centralWidget()->grab().toImage();
     QCOMPARE(shot.pixelColor(box(4)->geometry().center()), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(box(5)->geometry().center()), QColor(Qt::white));
@@ -203,7 +187,7 @@ void Form1Test::startsInTheDesignedState()
     QCOMPARE(shot.pixelColor(corner), QColor(0xC0, 0xC0, 0xC0));
 }
 
-void Form1Test::resizingMovesNothing()
+void MainWindowTest::resizingMovesNothing()
 {
     const QRect before = box(8)->geometry();
     m_window->resize(40, 40);
@@ -211,10 +195,10 @@ void Form1Test::resizingMovesNothing()
     m_window->showMaximized();
     QTest::qWait(10);
     QCOMPARE(box(8)->geometry(), before);
-    QCOMPARE(FindControl(m_window, "Command5")->geometry(), TwipsRect(600, 5280, 855, 495));
+    QCOMPARE(FindControl(m_window, "Command5")->geometry(), ToQRect(layout::Button(4)));
 }
 
-void Form1Test::clickingABoxRunsTheCascadeOnTheRealControls()
+void MainWindowTest::clickingABoxRunsTheCascadeOnTheRealControls()
 {
     // Box 5 (white) is mixed down to FF6600, levels 5, 2, 0; then box 4 is
     // mixed to 333333, leaving the sliders at 1, 1, 1.
@@ -248,7 +232,7 @@ void Form1Test::clickingABoxRunsTheCascadeOnTheRealControls()
     QVERIFY(!value(4)->isOpaque());
 }
 
-void Form1Test::clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight()
+void MainWindowTest::clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight()
 {
     QSignalSpy changes(slider(0), &QScrollBar::valueChanged);
     QTest::mouseClick(box(8)->editor(), Qt::LeftButton, {}, QPoint(80, 70));
@@ -260,7 +244,7 @@ void Form1Test::clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight()
     QCOMPARE(changes.count(), 0);
 }
 
-void Form1Test::clickingAValueLabelSelectsItsBox()
+void MainWindowTest::clickingAValueLabelSelectsItsBox()
 {
     QTest::mouseClick(value(7), Qt::LeftButton, {}, QPoint(2, 15)); // transparent label, near its edge
     QCOMPARE(m_window->picker().selectedBox(), 7);
@@ -269,7 +253,7 @@ void Form1Test::clickingAValueLabelSelectsItsBox()
     expectBox(7, 0xFFFFFF, "FFFFFF");
 }
 
-void Form1Test::sliderActionsRecolourTheSelectedBox_data()
+void MainWindowTest::sliderActionsRecolourTheSelectedBox_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("expectedRed");
@@ -278,7 +262,7 @@ void Form1Test::sliderActionsRecolourTheSelectedBox_data()
     QTest::newRow("key") << "key" << 1;
 }
 
-void Form1Test::sliderActionsRecolourTheSelectedBox()
+void MainWindowTest::sliderActionsRecolourTheSelectedBox()
 {
     QFETCH(QString, action);
     QFETCH(int, expectedRed);
@@ -295,7 +279,7 @@ void Form1Test::sliderActionsRecolourTheSelectedBox()
     expectBox(0, 0x33, "330000");
 }
 
-void Form1Test::aThumbDragRecoloursOnlyAtTheRelease()
+void MainWindowTest::aThumbDragRecoloursOnlyAtTheRelease()
 {
     ScrollBar* green = slider(1);
     const QPoint thumb = green->subControlRect(QStyle::SC_ScrollBarSlider).center();
@@ -310,7 +294,7 @@ void Form1Test::aThumbDragRecoloursOnlyAtTheRelease()
     expectBox(0, 0xFF00, "00FF00");
 }
 
-void Form1Test::buttonsRecolourTheGrid()
+void MainWindowTest::buttonsRecolourTheGrid()
 {
     QTest::mouseClick(box(4)->editor(), Qt::LeftButton);
     QTest::mouseClick(button("Command1"), Qt::LeftButton);
@@ -335,7 +319,7 @@ void Form1Test::buttonsRecolourTheGrid()
     QVERIFY(value(3)->isOpaque());
 }
 
-void Form1Test::randomFollowsItsDrawsOnTheRealControls()
+void MainWindowTest::randomFollowsItsDrawsOnTheRealControls()
 {
     // Pass p draws the levels (p % 6, 5 - p % 6, 2); box k keeps pass k + 1.
     for (int pass = 0; pass < 10; ++pass)
@@ -353,7 +337,7 @@ void Form1Test::randomFollowsItsDrawsOnTheRealControls()
     expectSliders(3, 2, 2);
 }
 
-void Form1Test::typingChangesOnlyTheText()
+void MainWindowTest::typingChangesOnlyTheText()
 {
     QTest::mouseClick(box(6)->editor(), Qt::LeftButton);
     QTest::keyClicks(box(6)->editor(), QStringLiteral("hello"));
@@ -362,7 +346,7 @@ void Form1Test::typingChangesOnlyTheText()
     QCOMPARE(m_window->picker().selectedBox(), 6);
 }
 
-void Form1Test::tabWalksTheDesignedOrderBothWays()
+void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
     QStringList expected;
     for (int i = 0; i < 9; ++i)
@@ -404,7 +388,7 @@ void Form1Test::tabWalksTheDesignedOrderBothWays()
     QCOMPARE(slider(1)->value(), 1);
 }
 
-void Form1Test::menuBarCarriesTheDesignedCommands()
+void MainWindowTest::menuBarHasExitAboutAndTheAdverts()
 {
     const QList<QAction*> items = m_window->menuBar()->actions();
     QCOMPARE(items.size(), 3);
@@ -421,11 +405,11 @@ void Form1Test::menuBarCarriesTheDesignedCommands()
     }
 
     // About and the three entries open their windows; the window titles are the entries' captions.
-    const InfoWindow windows[] = {InfoWindow::Advert1, InfoWindow::Advert2, InfoWindow::Advert3};
+    const InfoWindowId windows[] = {InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3};
     items[1]->trigger();
-    QVERIFY(m_window->infoWindows().window(InfoWindow::About));
+    QVERIFY(m_window->infoWindows().window(InfoWindowId::About));
     QCOMPARE(
-        m_window->infoWindows().window(InfoWindow::About)->windowTitle(), QStringLiteral("About Huewell"));
+        m_window->infoWindows().window(InfoWindowId::About)->windowTitle(), QStringLiteral("About Huewell"));
     for (int book = 0; book < kBookCount; ++book) {
         adverts[book]->trigger();
         QWidget* shown = m_window->infoWindows().window(windows[book]);
@@ -438,7 +422,7 @@ void Form1Test::menuBarCarriesTheDesignedCommands()
     QVERIFY(m_window->isEnabled());
 }
 
-void Form1Test::accessibleNamesAndDescriptions()
+void MainWindowTest::accessibleNamesAndDescriptions()
 {
     for (int i = 0; i < 9; ++i) {
         QCOMPARE(box(i)->editor()->accessibleName(), QStringLiteral("Colour box %1").arg(i + 1));
@@ -461,27 +445,47 @@ void Form1Test::accessibleNamesAndDescriptions()
     QCOMPARE(FindControl(m_window, "Frame2")->focusPolicy(), Qt::NoFocus);
 }
 
-void Form1Test::closingTheMainWindowLeavesAnInformationWindowOpen()
+// With the real event loop: the main window closing leaves the information
+// windows open, each of them closes by itself, and the program ends once the
+// last of them is closed.
+void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
 {
     m_window->help_Click();
-    QPointer<QWidget> about = m_window->infoWindows().window(InfoWindow::About);
-    QVERIFY(about);
-    bool aboutOpenAfterMainClosed = false;
-    QTimer::singleShot(0, m_window, [&] {
-        m_window->close();
-        QTimer::singleShot(20, [&] {
-            aboutOpenAfterMainClosed = about && about->isVisible();
-            if (about)
-                about->close();
-        });
+    m_window->advert2_Click();
+    const InfoWindowOpener& windows = m_window->infoWindows();
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    bool bothOpenAfterMain = false;
+    bool advertOpenAfterAbout = false;
+    int lastClosedBeforeEnd = -1;
+    QTimer::singleShot(0, m_window, [&] { m_window->close(); });
+    QTimer::singleShot(50, qApp, [&] {
+        bothOpenAfterMain = !m_window->isVisible() && windows.window(InfoWindowId::About)
+            && windows.window(InfoWindowId::Advert2);
+        if (QWidget* about = windows.window(InfoWindowId::About))
+            about->close();
     });
+    QTimer::singleShot(100, qApp, [&] {
+        advertOpenAfterAbout = windows.window(InfoWindowId::Advert2) && !windows.window(InfoWindowId::About);
+        lastClosedBeforeEnd = lastClosed.size();
+        if (QWidget* advert = windows.window(InfoWindowId::Advert2))
+            advert->close();
+    });
+    QTimer hangGuard; // gone with the test, so it cannot end a later loop
+    hangGuard.setSingleShot(true);
+    hangGuard.callOnTimeout(qApp, [] { QCoreApplication::exit(1); });
+    hangGuard.start(5000);
+
     // Returns only once the last window has closed.
-    QApplication::exec();
-    QVERIFY(aboutOpenAfterMainClosed);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(bothOpenAfterMain);
+    QVERIFY(advertOpenAfterAbout);
+    QCOMPARE(lastClosedBeforeEnd, 0);
+    QCOMPARE(lastClosed.size(), 1);
     QVERIFY(!m_window->isVisible());
 }
 
-void Form1Test::exitEndsTheProgramClosingEveryWindow()
+void MainWindowTest::exitEndsTheProgramClosingEveryWindow()
 {
     m_window->help_Click();
     m_window->advert2_Click();
@@ -491,5 +495,5 @@ void Form1Test::exitEndsTheProgramClosingEveryWindow()
         QVERIFY2(!widget->isVisible(), qPrintable(widget->windowTitle()));
 }
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

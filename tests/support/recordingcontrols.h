@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// The main window's controls as plain data, in their designed start-up state,
-// with every write logged in order. Slider settings run onChange exactly as
+// The main window's controls as plain data, holding what they hold when the
+// window opens, with every write logged in order. Slider settings run onChange exactly as
 // the real scroll bars do: inside the call, only when the position changes.
 class RecordingControls final : public picker::Controls {
 public:

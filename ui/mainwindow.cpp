@@ -1,13 +1,13 @@
-#include "form1.h"
+#include "mainwindow.h"
 
-#include "books.h"
 #include "fonts.h"
 #include "frame.h"
-#include "infowindows.h"
+#include "infotexts.h"
 #include "label.h"
 #include "line.h"
 #include "picture.h"
 #include "scrollbar.h"
+#include "startstate.h"
 #include "systemcolours.h"
 #include "textbox.h"
 #include "twips.h"
@@ -27,31 +27,31 @@ constexpr int kBoxTops[3] = {600, 1920, 3240};
 constexpr int kBoxSize = 1335;
 constexpr int kBottomRowHeight = 1215; // neighbours overlap by 15 twips
 
-struct BoxDesign {
-    ColourValue back;
-    ColourValue text;
+// Each box's text; its colour comes from picker::kStartBoxColours.
+struct BoxText {
+    ColourValue colour;
     bool large;
-    bool sample;
+    bool sample; // several lines, holding the sample text
 };
 
 constexpr ColourValue kDefaultText = 0;
-constexpr BoxDesign kBoxes[9] = {
-    {picker::kWindowFrameColour, picker::kWhite, true, true},
-    {picker::kWhite, kDefaultText, true, true},
-    {picker::kBlack, picker::kWhite, true, false},
-    {picker::kWhite, kDefaultText, false, false},
-    {picker::kWindowFrameColour, kDefaultText, false, false},
-    {picker::kWhite, kDefaultText, false, false},
-    {picker::kWindowFrameColour, kDefaultText, false, false},
-    {picker::kWhite, kDefaultText, false, false},
-    {picker::kWindowFrameColour, kDefaultText, false, false},
+constexpr BoxText kBoxTexts[9] = {
+    {picker::kWhite, true, true},
+    {kDefaultText, true, true},
+    {picker::kWhite, true, false},
+    {kDefaultText, false, false},
+    {kDefaultText, false, false},
+    {kDefaultText, false, false},
+    {kDefaultText, false, false},
+    {kDefaultText, false, false},
+    {kDefaultText, false, false},
 };
 
 // Value labels inside Frame4; note the third column is not evenly spaced.
 constexpr int kValueLefts[3] = {240, 1560, 3000};
 constexpr int kValueTops[3] = {360, 840, 1320};
 
-struct ChannelDesign {
+struct ChannelControls {
     const char* slider;
     const char* level;
     const char* name;
@@ -60,20 +60,20 @@ struct ChannelDesign {
     ColourValue levelBack;
 };
 
-constexpr ChannelDesign kChannels[3] = {
+constexpr ChannelControls kChannels[3] = {
     {"HScroll1", "Label1", "Red", 2640, 600, 0x8080FF},
     {"HScroll2", "Label3", "Green", 3360, 1320, 0x00FF00},
     {"HScroll3", "Label4", "Blue", 4080, 2040, 0xFF8080},
 };
 
-struct CommandDesign {
+struct Button {
     const char* name;
     const char* caption;
     int left;
 };
 
 // Command1 to Command5, in that order.
-constexpr CommandDesign kCommands[5] = {
+constexpr Button kButtons[5] = {
     {"Command1", "White", 3840},
     {"Command2", "Black", 2760},
     {"Command3", "Grey", 4920},
@@ -93,7 +93,7 @@ void SetTextColour(QWidget* widget, QColor colour)
 
 } // namespace
 
-Form1::Form1(picker::RandomSource* random, QWidget* parent)
+MainWindow::MainWindow(picker::RandomSource* random, QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -116,36 +116,36 @@ Form1::Form1(picker::RandomSource* random, QWidget* parent)
     buildControls(client);
     buildTabOrder();
 
-    m_controls = std::make_unique<WidgetControls>(m_Text1, m_Lblvalues, m_sliders, m_levelLabels);
+    m_controls = std::make_unique<WidgetControls>(m_boxes, m_values, m_sliders, m_levelLabels);
     m_picker = std::make_unique<picker::Picker>(*m_controls, random ? *random : m_defaultRandom);
-    m_infoWindows = std::make_unique<InfoWindows>();
+    m_infoWindows = std::make_unique<InfoWindowOpener>();
     Form_Load();
 
     resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    m_Text1[0]->setFocus();
+    m_boxes[0]->setFocus();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildMenuBar()
+void MainWindow::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    QAction* exitAction = bar->addAction(QStringLiteral("Exit"), this, &Form1::exit_Click);
+    QAction* exitAction = bar->addAction(QStringLiteral("Exit"), this, &MainWindow::exit_Click);
     exitAction->setObjectName(QStringLiteral("exit"));
-    QAction* helpAction = bar->addAction(QStringLiteral("About"), this, &Form1::help_Click);
+    QAction* helpAction = bar->addAction(QStringLiteral("About"), this, &MainWindow::help_Click);
     helpAction->setObjectName(QStringLiteral("help"));
     QMenu* adverts = bar->addMenu(QStringLiteral("Adverts"));
     adverts->setObjectName(QStringLiteral("adverts"));
-    void (Form1::*const handlers[kBookCount])()
-        = {&Form1::advert1_Click, &Form1::advert2_Click, &Form1::advert3_Click};
+    void (MainWindow::*const handlers[kBookCount])()
+        = {&MainWindow::advert1_Click, &MainWindow::advert2_Click, &MainWindow::advert3_Click};
     for (int book = 0; book < kBookCount; ++book) {
         QAction* entry = adverts->addAction(BookTitle(book), this, handlers[book]);
         entry->setObjectName(QStringLiteral("advert%1").arg(book + 1));
     }
 }
 
-void Form1::buildControls(QWidget* client)
+void MainWindow::buildControls(QWidget* client)
 {
     auto* image1 = new Picture(QStringLiteral(":/images/banner.gif"), client);
     image1->setObjectName(QStringLiteral("Image1"));
@@ -173,37 +173,37 @@ void Form1::buildControls(QWidget* client)
     frame4->setCaptionFont(UiFont(kMedium));
 
     for (int i = 0; i < 9; ++i) {
-        const BoxDesign& design = kBoxes[i];
-        auto* box = new TextBox(i, design.sample ? TextBox::Lines::Several : TextBox::Lines::One, client);
+        const BoxText& text = kBoxTexts[i];
+        auto* box = new TextBox(i, text.sample ? TextBox::Lines::Several : TextBox::Lines::One, client);
         box->setObjectName(QStringLiteral("Text1"));
         box->setProperty("Index", i);
         const int row = i / 3;
         box->setGeometry(
             TwipsRect(kBoxLefts[i % 3], kBoxTops[row], kBoxSize, row == 2 ? kBottomRowHeight : kBoxSize));
-        if (design.large)
+        if (text.large)
             box->setFont(UiFont(kTitle));
-        box->setBackColour(design.back);
-        box->setTextColour(design.text);
-        if (design.sample)
+        box->setBackColour(picker::kStartBoxColours[i]);
+        box->setTextColour(text.colour);
+        if (text.sample)
             box->setInitialText(kSampleText);
         const QString name = QStringLiteral("Colour box %1").arg(i + 1);
         box->setAccessibleName(name);
         box->editor()->setAccessibleName(name);
-        connect(box, &TextBox::clicked, this, &Form1::Text1_Click);
-        m_Text1[i] = box;
+        connect(box, &TextBox::clicked, this, &MainWindow::Text1_Click);
+        m_boxes[i] = box;
 
         auto* value = new Label(i, frame4);
         value->setObjectName(QStringLiteral("Lblvalues"));
         value->setProperty("Index", i);
         value->setGeometry(TwipsRect(kValueLefts[i % 3], kValueTops[row], 975, 255));
         value->setCentred(true);
-        value->setText(i % 2 == 0 ? QStringLiteral("000000") : QStringLiteral("FFFFFF"));
+        value->setText(QString::fromLatin1(picker::StartHexCode(i)));
         value->setAccessibleDescription(QStringLiteral("Hex code of colour box %1").arg(i + 1));
-        connect(value, &Label::clicked, this, &Form1::Lblvalues_Click);
-        m_Lblvalues[i] = value;
+        connect(value, &Label::clicked, this, &MainWindow::Lblvalues_Click);
+        m_values[i] = value;
     }
-    m_Lblvalues[0]->setOpaque(true);
-    m_Lblvalues[0]->setBackColour(picker::kDesignedHighlight);
+    m_values[0]->setOpaque(true);
+    m_values[0]->setBackColour(picker::kStartHighlight);
 
     const struct {
         const char* name;
@@ -219,135 +219,140 @@ void Form1::buildControls(QWidget* client)
         widget->setObjectName(QString::fromLatin1(line.name));
     }
 
-    void (Form1::*const changeHandlers[3])()
-        = {&Form1::HScroll1_Change, &Form1::HScroll2_Change, &Form1::HScroll3_Change};
+    void (MainWindow::*const changeHandlers[3])()
+        = {&MainWindow::HScroll1_Change, &MainWindow::HScroll2_Change, &MainWindow::HScroll3_Change};
     for (int c = 0; c < 3; ++c) {
-        const ChannelDesign& design = kChannels[c];
+        const ChannelControls& channel = kChannels[c];
         auto* slider = new ScrollBar(client);
-        slider->setObjectName(QString::fromLatin1(design.slider));
-        slider->setGeometry(TwipsRect(720, design.sliderTop, 4215, 255));
-        slider->setAccessibleName(QString::fromLatin1(design.name));
+        slider->setObjectName(QString::fromLatin1(channel.slider));
+        slider->setGeometry(TwipsRect(720, channel.sliderTop, 4215, 255));
+        slider->setAccessibleName(QString::fromLatin1(channel.name));
         connect(slider, &QScrollBar::valueChanged, this, changeHandlers[c]);
         m_sliders[c] = slider;
 
         auto* level = new Label(-1, frame2);
-        level->setObjectName(QString::fromLatin1(design.level));
-        level->setGeometry(TwipsRect(4800, design.levelTop, 375, 255));
+        level->setObjectName(QString::fromLatin1(channel.level));
+        level->setGeometry(TwipsRect(4800, channel.levelTop, 375, 255));
         level->setCentred(true);
         level->setOpaque(true);
-        level->setBackColour(design.levelBack);
+        level->setBackColour(channel.levelBack);
         level->setText(QStringLiteral("00"));
-        level->setAccessibleDescription(QStringLiteral("%1 level").arg(QString::fromLatin1(design.name)));
+        level->setAccessibleDescription(QStringLiteral("%1 level").arg(QString::fromLatin1(channel.name)));
         m_levelLabels[c] = level;
     }
 
-    void (Form1::*const clickHandlers[5])() = {&Form1::Command1_Click, &Form1::Command2_Click,
-        &Form1::Command3_Click, &Form1::Command4_Click, &Form1::Command5_Click};
+    void (MainWindow::*const clickHandlers[5])() = {&MainWindow::Command1_Click, &MainWindow::Command2_Click,
+        &MainWindow::Command3_Click, &MainWindow::Command4_Click, &MainWindow::Command5_Click};
     for (int b = 0; b < 5; ++b) {
-        const CommandDesign& design = kCommands[b];
-        auto* button = new QPushButton(QString::fromLatin1(design.caption), client);
-        button->setObjectName(QString::fromLatin1(design.name));
-        button->setGeometry(TwipsRect(design.left, 5280, 855, 495));
+        const Button& spec = kButtons[b];
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), client);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setGeometry(TwipsRect(spec.left, 5280, 855, 495));
         button->setAutoDefault(false);
         SetTextColour(button, kStandardText);
         connect(button, &QPushButton::clicked, this, clickHandlers[b]);
-        m_commands[b] = button;
+        m_buttons[b] = button;
     }
 }
 
-void Form1::buildTabOrder()
+void MainWindow::buildTabOrder()
 {
     // Boxes 0 to 8, White, Black, Grey, the three sliders, Random, Reset.
     QList<QWidget*> chain;
-    for (TextBox* box : m_Text1)
+    for (TextBox* box : m_boxes)
         chain << box->editor();
-    chain << m_commands[0] << m_commands[1] << m_commands[2];
+    chain << m_buttons[0] << m_buttons[1] << m_buttons[2];
     chain << m_sliders[0] << m_sliders[1] << m_sliders[2];
-    chain << m_commands[3] << m_commands[4];
+    chain << m_buttons[3] << m_buttons[4];
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void Form1::Form_Load()
+void MainWindow::Form_Load()
 {
     m_picker->Form_Load();
 }
 
-void Form1::Text1_Click(int Index)
+void MainWindow::Text1_Click(int Index)
 {
     m_picker->Text1_Click(static_cast<std::int16_t>(Index));
 }
 
-void Form1::Lblvalues_Click(int Index)
+void MainWindow::Lblvalues_Click(int Index)
 {
     m_picker->Lblvalues_Click(static_cast<std::int16_t>(Index));
 }
 
-void Form1::HScroll1_Change()
+void MainWindow::HScroll1_Change()
 {
     m_picker->HScroll1_Change();
 }
 
-void Form1::HScroll2_Change()
+void MainWindow::HScroll2_Change()
 {
     m_picker->HScroll2_Change();
 }
 
-void Form1::HScroll3_Change()
+void MainWindow::HScroll3_Change()
 {
     m_picker->HScroll3_Change();
 }
 
-void Form1::Command1_Click()
+void MainWindow::command(picker::Command command)
+{
+    m_picker->command(command);
+}
+
+void MainWindow::Command1_Click()
 {
     m_picker->Command1_Click();
 }
 
-void Form1::Command2_Click()
+void MainWindow::Command2_Click()
 {
     m_picker->Command2_Click();
 }
 
-void Form1::Command3_Click()
+void MainWindow::Command3_Click()
 {
     m_picker->Command3_Click();
 }
 
-void Form1::Command4_Click()
+void MainWindow::Command4_Click()
 {
     m_picker->Command4_Click();
 }
 
-void Form1::Command5_Click()
+void MainWindow::Command5_Click()
 {
     m_picker->Command5_Click();
 }
 
-void Form1::exit_Click()
+void MainWindow::exit_Click()
 {
     // Ends the program at once; every window goes with it.
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 
-void Form1::help_Click()
+void MainWindow::help_Click()
 {
-    m_infoWindows->show(InfoWindow::About);
+    m_infoWindows->show(InfoWindowId::About);
 }
 
-void Form1::advert1_Click()
+void MainWindow::advert1_Click()
 {
-    m_infoWindows->show(InfoWindow::Advert1);
+    m_infoWindows->show(InfoWindowId::Advert1);
 }
 
-void Form1::advert2_Click()
+void MainWindow::advert2_Click()
 {
-    m_infoWindows->show(InfoWindow::Advert2);
+    m_infoWindows->show(InfoWindowId::Advert2);
 }
 
-void Form1::advert3_Click()
+void MainWindow::advert3_Click()
 {
-    m_infoWindows->show(InfoWindow::Advert3);
+    m_infoWindows->show(InfoWindowId::Advert3);
 }
 
 } // namespace ui

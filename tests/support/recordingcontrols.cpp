@@ -1,5 +1,7 @@
 #include "recordingcontrols.h"
 
+#include "startstate.h"
+
 #include <cstdio>
 
 using picker::Channel;
@@ -17,13 +19,11 @@ std::string Hex(picker::ColourValue colour)
 
 RecordingControls::RecordingControls()
 {
-    boxes = {picker::kWindowFrameColour, picker::kWhite, picker::kBlack, picker::kWhite,
-        picker::kWindowFrameColour, picker::kWhite, picker::kWindowFrameColour, picker::kWhite,
-        picker::kWindowFrameColour};
+    boxes = picker::kStartBoxColours;
     for (std::size_t i = 0; i < values.size(); ++i)
-        values[i].caption = i % 2 == 0 ? "000000" : "FFFFFF";
+        values[i].caption = picker::StartHexCode(static_cast<int>(i));
     values[0].opaque = true;
-    values[0].backColour = picker::kDesignedHighlight;
+    values[0].backColour = picker::kStartHighlight;
     levelCaptions = {"00", "00", "00"};
 }
 

@@ -1,9 +1,8 @@
-#include "form3.h"
+#include "aboutwindow.h"
 
-#include "books.h"
 #include "fonts.h"
 #include "frame.h"
-#include "infoparts.h"
+#include "infotexts.h"
 #include "label.h"
 #include "picture.h"
 #include "twips.h"
@@ -44,26 +43,25 @@ const FramedText kFramedTexts[] = {
 
 } // namespace
 
-Form3::Form3()
+AboutWindow::AboutWindow()
+    : InfoWindow(QStringLiteral("Form3"), QStringLiteral("About Huewell"), 8355, 6810, kSmall)
 {
-    SetUpInfoWindow(this, QStringLiteral("Form3"), QStringLiteral("About Huewell"), 8355, 6810, kSmall);
-
     auto* banner = new Picture(QStringLiteral(":/images/banner.gif"), this);
     banner->setObjectName(QStringLiteral("Image1"));
     banner->setGeometry(TwipsRect(1440, 120, 5400, 1140));
     banner->setAttribute(Qt::WA_TransparentForMouseEvents);
     banner->setAccessibleName(QStringLiteral("Huewell, the websafe colour picker"));
 
-    for (const FramedText& design : kFramedTexts) {
-        auto* frame = new Frame(QString::fromLatin1(design.caption), this);
-        frame->setObjectName(QString::fromLatin1(design.frame));
-        frame->setGeometry(design.framePlace);
+    for (const FramedText& framed : kFramedTexts) {
+        auto* frame = new Frame(QString::fromLatin1(framed.caption), this);
+        frame->setObjectName(QString::fromLatin1(framed.frame));
+        frame->setGeometry(framed.framePlace);
         frame->setCaptionFont(UiFont(kTitle));
         frame->setBackColour(kPaleYellow);
         frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-        Label* label = AddLabel(frame, QString::fromLatin1(design.label), design.labelPlace, design.text());
-        if (design.opaque) {
+        Label* label = addLabel(frame, QString::fromLatin1(framed.label), framed.labelPlace, framed.text());
+        if (framed.opaque) {
             label->setBackColour(kPaleYellow);
             label->setOpaque(true);
         }

@@ -1,5 +1,5 @@
-// The Qt controls under the picker: what they store, how they paint it, and
-// when they report clicks and changes.
+// The widgets of ui/widgets/ that the windows are built from: what they
+// store, how they paint it, and when they report clicks and changes.
 #include "colourcode.h"
 #include "label.h"
 #include "scrollbar.h"
@@ -31,7 +31,7 @@ void PaintWhite(QWidget* widget)
 
 } // namespace
 
-class ControlsTest : public QObject {
+class WidgetsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
     void focusedScrollBarIsMarked();
 };
 
-void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved_data()
+void WidgetsTest::textBoxKeepsWhatWasSetAndPaintsItResolved_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("colour");
@@ -62,7 +62,7 @@ void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved_data()
     QTest::newRow("FF6600") << 0 << 0x0066FF << QColor(0xFF, 0x66, 0x00);
 }
 
-void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved()
+void WidgetsTest::textBoxKeepsWhatWasSetAndPaintsItResolved()
 {
     QFETCH(int, lines);
     QFETCH(int, colour);
@@ -74,7 +74,7 @@ void ControlsTest::textBoxKeepsWhatWasSetAndPaintsItResolved()
     QCOMPARE(PixelAt(&box, {80, 80}), painted);
 }
 
-void ControlsTest::textBoxReportsClicksAnywhereWithItsIndex_data()
+void WidgetsTest::textBoxReportsClicksAnywhereWithItsIndex_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<QPoint>("where");
@@ -84,7 +84,7 @@ void ControlsTest::textBoxReportsClicksAnywhereWithItsIndex_data()
     QTest::newRow("several lines, below the text") << 1 << QPoint(44, 85);
 }
 
-void ControlsTest::textBoxReportsClicksAnywhereWithItsIndex()
+void WidgetsTest::textBoxReportsClicksAnywhereWithItsIndex()
 {
     QFETCH(int, lines);
     QFETCH(QPoint, where);
@@ -108,7 +108,7 @@ void ControlsTest::textBoxReportsClicksAnywhereWithItsIndex()
     QCOMPARE(box.backColour(), picker::kWhite);
 }
 
-void ControlsTest::tabLeavesASeveralLineBox()
+void WidgetsTest::tabLeavesASeveralLineBox()
 {
     QWidget window;
     auto* box = new TextBox(0, TextBox::Lines::Several, &window);
@@ -124,7 +124,7 @@ void ControlsTest::tabLeavesASeveralLineBox()
     QCOMPARE(box->text(), QStringLiteral("abc"));
 }
 
-void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay_data()
+void WidgetsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay_data()
 {
     QTest::addColumn<bool>("opaque");
     QTest::addColumn<QColor>("painted");
@@ -132,7 +132,7 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay_data(
     QTest::newRow("transparent shows what lies behind") << false << QColor(Qt::white);
 }
 
-void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
+void WidgetsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
 {
     QFETCH(bool, opaque);
     QFETCH(QColor, painted);
@@ -158,7 +158,7 @@ void ControlsTest::labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay()
     QCOMPARE(clicks.first().first().toInt(), 4);
 }
 
-void ControlsTest::labelWrapsAtTheTopAndClipsToItsBox()
+void WidgetsTest::labelWrapsAtTheTopAndClipsToItsBox()
 {
     QWidget parent;
     PaintWhite(&parent);
@@ -181,7 +181,7 @@ void ControlsTest::labelWrapsAtTheTopAndClipsToItsBox()
     QVERIFY(!inkInRows(0, 100, 70, 200)); // nor to its right
 }
 
-void ControlsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
+void WidgetsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
 {
     ScrollBar bar;
     QCOMPARE(bar.minimum(), 0);
@@ -196,7 +196,7 @@ void ControlsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
     QCOMPARE(seen, QList<int>({3, 0}));
 }
 
-void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange_data()
+void WidgetsTest::scrollBarUserActionsMoveByOneAndReportTheChange_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("action");
@@ -214,7 +214,7 @@ void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange_data()
     QTest::newRow("page down key") << 1 << "key-pagedown" << 2;
 }
 
-void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange()
+void WidgetsTest::scrollBarUserActionsMoveByOneAndReportTheChange()
 {
     QFETCH(int, start);
     QFETCH(QString, action);
@@ -244,7 +244,7 @@ void ControlsTest::scrollBarUserActionsMoveByOneAndReportTheChange()
     QCOMPARE(changes.count(), start == end ? 0 : 1);
 }
 
-void ControlsTest::scrollBarDragReportsOnceAtTheRelease()
+void WidgetsTest::scrollBarDragReportsOnceAtTheRelease()
 {
     ScrollBar bar;
     bar.resize(281, 17);
@@ -267,7 +267,7 @@ void ControlsTest::scrollBarDragReportsOnceAtTheRelease()
     QVERIFY(bar.value() > 0);
 }
 
-void ControlsTest::focusedScrollBarIsMarked()
+void WidgetsTest::focusedScrollBarIsMarked()
 {
     QWidget window;
     auto* bar = new ScrollBar(&window);
@@ -283,5 +283,5 @@ void ControlsTest::focusedScrollBarIsMarked()
     QVERIFY(bar->grab().toImage() != unfocused);
 }
 
-QTEST_MAIN(ControlsTest)
-#include "controls_test.moc"
+QTEST_MAIN(WidgetsTest)
+#include "widgets_test.moc"

@@ -1,4 +1,4 @@
-#include "books.h"
+#include "infotexts.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "books.h"
+#include "infotexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 // The invented texts must do the jobs their places in the windows give them.
-class BooksTest : public QObject {
+class InfoTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void aboutParagraphsNameTheBooksAndLicence();
 };
 
-void BooksTest::isbnCheckDigit_data()
+void InfoTextsTest::isbnCheckDigit_data()
 {
     QTest::addColumn<int>("book");
     for (int book = 0; book < ui::kBookCount; ++book)
@@ -25,7 +25,7 @@ void BooksTest::isbnCheckDigit_data()
 
 // ISBN-10: ten characters whose sum weighted 10 down to 1 is a multiple of 11;
 // only the check digit may be X, standing for 10.
-void BooksTest::isbnCheckDigit()
+void InfoTextsTest::isbnCheckDigit()
 {
     QFETCH(int, book);
     const QString isbn = ui::Book(book).isbn;
@@ -38,7 +38,7 @@ void BooksTest::isbnCheckDigit()
     QCOMPARE(sum % 11, 0);
 }
 
-void BooksTest::advertTexts_data()
+void InfoTextsTest::advertTexts_data()
 {
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("title");
@@ -51,7 +51,7 @@ void BooksTest::advertTexts_data()
     QTest::newRow("book 3") << 2 << "Building the Friendly Website" << 6 << false << false;
 }
 
-void BooksTest::advertTexts()
+void InfoTextsTest::advertTexts()
 {
     QFETCH(int, book);
     QFETCH(QString, title);
@@ -77,7 +77,7 @@ void BooksTest::advertTexts()
     }
 }
 
-void BooksTest::footerInvitesToTheAuthorsSite()
+void InfoTextsTest::footerInvitesToTheAuthorsSite()
 {
     const QString footer = ui::AdvertFooter();
     // Only the names kept for examples: no real site gets advertised.
@@ -87,7 +87,7 @@ void BooksTest::footerInvitesToTheAuthorsSite()
     QVERIFY(footer.contains(QStringLiteral("bookshop")));
 }
 
-void BooksTest::aboutParagraphsNameTheBooksAndLicence()
+void InfoTextsTest::aboutParagraphsNameTheBooksAndLicence()
 {
     const QString author = ui::AboutAuthor();
     for (int book = 0; book < ui::kBookCount; ++book)
@@ -96,5 +96,5 @@ void BooksTest::aboutParagraphsNameTheBooksAndLicence()
     QVERIFY(ui::AboutLicence().contains(QStringLiteral("MIT")));
 }
 
-QTEST_GUILESS_MAIN(BooksTest)
-#include "books_test.moc"
+QTEST_GUILESS_MAIN(InfoTextsTest)
+#include "infotexts_test.moc"

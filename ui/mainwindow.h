@@ -1,0 +1,88 @@
+#pragma once
+
+// The main window: nine colour boxes (Text1), their hex codes (Lblvalues),
+// the red, green and blue sliders (HScroll1 to HScroll3) with their level
+// labels, the five grid buttons (Command1 to Command5) and the menu bar.
+//
+// How a click travels, Random for example:
+//   the Random button's clicked() -> MainWindow::Command4_Click (a slot below)
+//   -> picker::Picker::Command4_Click (picker/picker.h), which works out the
+//      grid and sets it through picker::Controls -> WidgetControls (here in
+//      ui/) -> the widgets of ui/widgets/: TextBox, Label, ScrollBar.
+// A slider set to a new position emits valueChanged inside the setting call,
+// which runs HScroll1_Change (or 2, 3) -> Picker::sliderChanged again before
+// the setting returns: the picker relies on that to recolour the selected box.
+// The menu's About and Adverts entries open their windows through
+// InfoWindowOpener, which keeps one copy of each.
+
+#include "infowindowopener.h"
+#include "picker.h"
+#include "randomsource.h"
+#include "widgetcontrols.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace ui {
+
+class Label;
+class ScrollBar;
+class TextBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(picker::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The client area below the menu bar; the controls stand at fixed places
+    // in it, and resizing the window moves none of them.
+    static constexpr QSize kClientSize {717, 463};
+
+    const picker::Picker& picker() const { return *m_picker; }
+    InfoWindowOpener& infoWindows() const { return *m_infoWindows; }
+
+    // A grid button's command by index, as its Command1_Click to
+    // Command5_Click slot runs it.
+    void command(picker::Command command);
+
+public slots:
+    void Text1_Click(int Index);
+    void Lblvalues_Click(int Index);
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void exit_Click();
+    void help_Click();
+    void advert1_Click();
+    void advert2_Click();
+    void advert3_Click();
+
+private:
+    void buildMenuBar();
+    void buildControls(QWidget* client);
+    void buildTabOrder();
+    void Form_Load();
+
+    picker::DefaultRandomSource m_defaultRandom;
+    std::array<TextBox*, 9> m_boxes {}; // Text1
+    std::array<Label*, 9> m_values {}; // Lblvalues
+    std::array<ScrollBar*, 3> m_sliders {}; // HScroll1, HScroll2, HScroll3
+    std::array<Label*, 3> m_levelLabels {}; // Label1, Label3, Label4
+    std::array<QPushButton*, 5> m_buttons {}; // Command1 to Command5
+    std::unique_ptr<WidgetControls> m_controls;
+    std::unique_ptr<picker::Picker> m_picker;
+    std::unique_ptr<InfoWindowOpener> m_infoWindows;
+};
+
+} // namespace ui
