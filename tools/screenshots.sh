@@ -7,14 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 exe=${1:-$root/build/default/app/huewell}
 out=$root/docs
 mkdir -p "$out"
-. "$root/tests/app/privatexvfb.sh"
+. "$root/tools/privatexvfb.sh"
 start_private_xvfb 1800x1000x24
-
-"$exe" &
-app=$!
-main=$(wait_for_window "Huewell - the websafe colour picker")
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menubar=$((HEIGHT - 463))
+start_main_window "$exe"
+main=$window
 sleep 0.5
 import -window "$main" "$out/main-window.png"
 

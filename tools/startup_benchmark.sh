@@ -17,7 +17,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target huewell bareqt mapwatch startupreport
 
-. "$root/tests/app/privatexvfb.sh"
+. "$root/tools/privatexvfb.sh"
 start_private_xvfb 1024x768x24
 # Same private, quiet environment for both programs.
 export XDG_RUNTIME_DIR=$_xvfb_dir/runtime

@@ -6,7 +6,7 @@
 #   check_deb.sh OUT_DIR VERSION
 set -euo pipefail
 shopt -s nullglob
-. "$(dirname "$0")/../app/privatexvfb.sh"
+. "$(dirname "$0")/../../tools/privatexvfb.sh"
 out=$1
 version=$2
 app_id=org.huewell.Huewell

@@ -4,14 +4,9 @@
 # will run; Escape leaves the mode, and Alt then Return runs Exit.
 set -euo pipefail
 exe=$1
-here=$(dirname "$0")
-. "$here/privatexvfb.sh"
+. "$(dirname "$0")/../../tools/privatexvfb.sh"
 start_private_xvfb
-
-"$exe" &
-app=$!
-window=$(wait_for_window "Huewell - the websafe colour picker")
-menubar=$(menubar_height "$window" 717 463)
+start_main_window "$exe"
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"; stop_private_xvfb' EXIT
 
@@ -48,14 +43,5 @@ kill -0 "$app"
 xdotool key alt
 wait_for_highlight yes
 xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-    echo "Alt then Return did not run Exit" >&2
-    kill "$app"
-    exit 1
-fi
-wait "$app"
+wait_for_exit "$app" "Alt then Return"
 echo "Alt highlights Exit, Escape clears it, Alt then Return runs Exit"

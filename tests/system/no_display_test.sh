@@ -39,7 +39,7 @@ output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1999 "$exe" 2>&1)
 check "unreachable DISPLAY" $? "$output" display xvfb-run
 
 # A display of 256 colours, on which Qt can paint nothing: refused before any window.
-. "$here/privatexvfb.sh"
+. "$here/../../tools/privatexvfb.sh"
 start_private_xvfb 800x600x8
 output=$("$exe" 2>&1)
 check "8-bit display" $? "$output" "8-bit" "$DISPLAY"

@@ -4,15 +4,10 @@
 set -euo pipefail
 exe=$1
 images=$2
-here=$(dirname "$0")
-. "$here/privatexvfb.sh"
+. "$(dirname "$0")/../../tools/privatexvfb.sh"
 start_private_xvfb 1600x1200x24
-
-QT_SCALE_FACTOR=2 "$exe" &
-app=$!
-trap 'kill $app 2>/dev/null; stop_private_xvfb' EXIT
-window=$(wait_for_window "Huewell - the websafe colour picker")
-menubar=$(menubar_height "$window" 1434 926 2)
+trap 'kill ${app:-} 2>/dev/null; stop_private_xvfb' EXIT
+start_main_window "$exe" 2
 
 wait_for_pixel "$window" 1128 $((menubar + 200)) FFFFFF # box 1: the first paint has landed
 work=$(mktemp -d)

@@ -1,7 +1,17 @@
-# Sourced by the tests that need a real X11 display: starts a private Xvfb on
-# a free display number, exports DISPLAY, and stops it when the test exits
-# (a script with an EXIT trap of its own calls stop_private_xvfb from it).
-# Usage: start_private_xvfb [WIDTHxHEIGHTxDEPTH]
+#!/usr/bin/env bash
+# A private Xvfb for the tests and tools that need a real X11 display, and
+# helpers for driving the real program on it.
+#
+# Sourced, it offers the functions below; start_private_xvfb starts a private
+# Xvfb on a free display number, exports DISPLAY, and stops it when the
+# script exits (a script with an EXIT trap of its own calls
+# stop_private_xvfb from it).
+#   . tools/privatexvfb.sh; start_private_xvfb [WIDTHxHEIGHTxDEPTH]
+#
+# Run, it runs one command on a private Xvfb through Qt's X11 platform, for
+# the widget tests that need a real display: a clipboard that can be empty,
+# real drags.
+#   tools/privatexvfb.sh COMMAND [ARGUMENT...]
 
 start_private_xvfb() {
     local screen=${1:-1024x768x24}
@@ -70,22 +80,29 @@ wait_for_pixel() {
     fi
 }
 
-# Clicks Exit, first on the menu bar of window $1 whose menu bar is $3 pixels
-# high, and waits up to ten seconds for process $2 to end. Fails if it does
-# not; otherwise returns the program's exit status.
-exit_through_menu() {
-    local window=$1 app=$2 menubar=$3
-    xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
+# Waits up to ten seconds for process $1 to end after $2 (what should have
+# ended it). Fails, and ends the process, if it does not; otherwise returns
+# its exit status.
+wait_for_exit() {
+    local app=$1 what=$2
     for _ in $(seq 100); do
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$app" 2>/dev/null; then
-        echo "Exit did not end the program" >&2
+        echo "$what did not end the program" >&2
         kill "$app"
         return 1
     fi
     wait "$app"
+}
+
+# Clicks Exit, first on the menu bar of window $1 whose menu bar is $3 pixels
+# high, and waits for process $2 to end; returns the program's exit status.
+exit_through_menu() {
+    local window=$1 app=$2 menubar=$3
+    xdotool mousemove --window "$window" 12 $((menubar / 2)) click 1
+    wait_for_exit "$app" Exit
 }
 
 # Checks that window $1 has a client area of $2 x $3 pixels below a menu bar
@@ -105,3 +122,25 @@ menubar_height() {
     fi
     echo "$menubar"
 }
+
+# Starts the program $1 at scale factor $2 (default 1) and waits for its main
+# window, which must have its 717 x 463 client area (scaled) below a menu
+# bar. Sets app (the process), window (the window's id) and menubar (the
+# menu bar's height in pixels).
+start_main_window() {
+    local exe=$1 scale=${2:-1}
+    if [ "$scale" -eq 1 ]; then
+        "$exe" &
+    else
+        QT_SCALE_FACTOR=$scale "$exe" &
+    fi
+    app=$!
+    window=$(wait_for_window "Huewell - the websafe colour picker")
+    menubar=$(menubar_height "$window" $((717 * scale)) $((463 * scale)) "$scale")
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -uo pipefail
+    start_private_xvfb || exit 1
+    QT_QPA_PLATFORM=xcb "$@"
+fi

@@ -3,15 +3,9 @@
 # and the colours it paints, and leaves through the Exit command.
 set -euo pipefail
 exe=$1
-here=$(dirname "$0")
-. "$here/privatexvfb.sh"
+. "$(dirname "$0")/../../tools/privatexvfb.sh"
 start_private_xvfb
-
-"$exe" &
-app=$!
-window=$(wait_for_window "Huewell - the websafe colour picker")
-
-menubar=$(menubar_height "$window" 717 463)
+start_main_window "$exe"
 
 wait_for_pixel "$window" 564 $((menubar + 100)) FFFFFF # box 1: the first paint has landed
 shot=$(mktemp --suffix=.png)
