@@ -14,7 +14,7 @@ namespace picker {
 inline constexpr std::array<ColourValue, 9> kStartBoxColours = {kWindowFrameColour, kWhite, kBlack, kWhite,
     kWindowFrameColour, kWhite, kWindowFrameColour, kWhite, kWindowFrameColour};
 
-// Each value label's first caption: black for the even boxes, white for the odd.
+// Each value label's first hex code: 000000 under the even boxes, FFFFFF under the odd.
 constexpr const char* StartHexCode(int box)
 {
     return box % 2 == 0 ? "000000" : "FFFFFF";

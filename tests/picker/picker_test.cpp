@@ -204,7 +204,7 @@ TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighligh
 TEST_F(PickerTest, ReselectingTheSelectedBoxOnlyRedrawsTheHighlight)
 {
     picker.Text1_Click(0);
-    EXPECT_EQ(controls.values[0].backColour, kHighlightGrey); // was the designed C0C0C0
+    EXPECT_EQ(controls.values[0].backColour, kHighlightGrey); // was the darker start highlight
     const auto boxes = controls.boxes;
     controls.log.clear();
     picker.Text1_Click(0);
@@ -342,7 +342,7 @@ TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
     expectInvariants();
 }
 
-TEST_F(PickerTest, ResetStraightAfterStartUpReplacesTheReferencesAndTheDesignedHighlight)
+TEST_F(PickerTest, ResetStraightAfterStartUpReplacesTheReferencesAndTheStartHighlight)
 {
     picker.Command5_Click();
     EXPECT_EQ(controls.boxes[0], kBlack);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# At 200 % the window is exactly twice its designed size and the pictures are
+# At 200 % the window is exactly twice its size at 100 % and the pictures are
 # drawn from their twice-size versions, pixel for pixel, not scaled up.
 set -euo pipefail
 exe=$1

@@ -26,4 +26,4 @@ rm -f "$shot"
 [ "$failed" -eq 0 ] || exit 1
 
 exit_through_menu "$window" "$app" "$menubar"
-echo "client area 717x463 below a $menubar-pixel menu bar, boxes painted as designed, Exit ended the program"
+echo "client area 717x463 below a $menubar-pixel menu bar, boxes painted black and white in turn, Exit ended the program"

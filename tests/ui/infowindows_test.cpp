@@ -18,7 +18,7 @@ using ui::InfoWindowId;
 
 namespace {
 
-// Designed point sizes as the shipped font renders them, in pixels.
+// Point sizes as the shipped font renders them, in pixels.
 constexpr int kPx825 = 11;
 constexpr int kPx975 = 13;
 constexpr int kPx12 = 16;
@@ -313,7 +313,8 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
     QVERIFY(window->autoFillBackground());
     QCOMPARE(window->palette().color(window->backgroundRole()), QColor(0xFF, 0xFF, 0xC0));
 
-    // Every control is in the design table, and none of them takes the focus.
+    // Every control has its row in everyControlStandsAtItsPlace, and none of
+    // them takes the focus.
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     const int known = window->findChildren<ui::Label*>().size() + window->findChildren<ui::Frame*>().size()
         + window->findChildren<ui::Picture*>().size();
@@ -323,12 +324,12 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
         QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
 
     // Resizing shows more or less background; nothing moves or scales.
-    const QStringList designed = Snapshot(window);
+    const QStringList opened = Snapshot(window);
     window->resize(window->size() * 2);
     window->resize(120, 80);
     QStringList after = Snapshot(window);
     after.removeFirst();
-    QCOMPARE(after, designed.mid(1));
+    QCOMPARE(after, opened.mid(1));
 }
 
 void InfoWindowsTest::whatReachesPastAnEdgeIsCutOff_data()
@@ -423,7 +424,7 @@ void InfoWindowsTest::reopenedAfterCloseIsBuiltAfresh()
     ui::InfoWindowOpener windows;
     windows.show(which);
     QPointer<QWidget> first = windows.window(which);
-    const QStringList designed = Snapshot(first);
+    const QStringList opened = Snapshot(first);
 
     first->resize(200, 100);
     if (auto* title = first->findChild<QLabel*>(QStringLiteral("Label1")))
@@ -437,7 +438,7 @@ void InfoWindowsTest::reopenedAfterCloseIsBuiltAfresh()
     QWidget* second = windows.window(which);
     QVERIFY(second);
     QVERIFY(second->isVisible());
-    QCOMPARE(Snapshot(second), designed);
+    QCOMPARE(Snapshot(second), opened);
 }
 
 // The user closes a window and asks for it again before the event loop has

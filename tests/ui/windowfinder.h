@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// Controls are found by their designer names; members of a control array
+// Controls are found by their object names; members of a control array
 // carry their index in the "Index" property.
 template<class T = QWidget> T* FindControl(const QWidget* root, const QString& name, int index = -1)
 {

@@ -6,8 +6,8 @@ namespace ui {
 
 // The program's one typeface, shipped inside the executable so every text
 // shows even on a machine whose font configuration is broken or missing.
-// Sizes are the designed point sizes at 96 dpi, set in logical pixels so the
-// texts fit their boxes whatever the screen claims.
+// Sizes are in points at 96 dpi, set in logical pixels so the texts fit
+// their boxes whatever the screen claims.
 QFont UiFont(double points);
 
 inline constexpr double kSmall = 8.25;

@@ -38,7 +38,7 @@ public:
     picker::ColourValue textColour() const { return m_textColour; }
     void setTextColour(picker::ColourValue colour);
 
-    // Only for the designed sample text; the program never reads it.
+    // Only for the sample text a box starts with; the program never reads it.
     void setInitialText(const QString& text);
     QString text() const;
 

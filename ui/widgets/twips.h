@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// Places and sizes are designed in twips; at 96 dpi a logical pixel is 15 of
-// them, and Qt's own scaling takes care of denser screens.
+// Places and sizes are given in twips, 1440 to the inch; at 96 dpi a logical
+// pixel is 15 of them, and Qt's own scaling takes care of denser screens.
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int Px(int twips)
