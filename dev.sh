@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev libxcb1-dev
-    xvfb xauth x11-utils xdotool xclip imagemagick
+    xvfb xauth x11-utils xdotool xclip imagemagick python3-pil
+    openbox qt6-gtk-platformtheme weston qt6-wayland
     dpkg-dev file lintian desktop-file-utils appstream
 )
 

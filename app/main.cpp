@@ -1,59 +1,30 @@
 #include "mainwindow.h"
+#include "programicon.h"
 #include "programstyle.h"
+#include "toolkitstart.h"
 
 #include <QApplication>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
-#include <tuple>
 
 namespace {
 
-// Qt treats a display it cannot open as fatal and aborts, leaving a core
-// dump and a screenful of plugin diagnostics. While the toolkit starts, its
-// messages are held back; if the start fails, one line says what is missing
-// and the program leaves quietly.
-QtMessageHandler g_defaultHandler = nullptr;
-bool g_starting = true;
-QList<std::tuple<QtMsgType, QString>> g_heldBack;
-
-void ReportFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-            "huewell: cannot open the display \"%s\"; start it from a desktop session, "
-            "or under a virtual display with: xvfb-run huewell\n",
-            qgetenv("DISPLAY").constData());
-        std::_Exit(EXIT_FAILURE);
-    }
-    if (g_starting)
-        g_heldBack.append({type, message});
-    else
-        g_defaultHandler(type, context, message);
-}
-
+// Qt paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
+// colour-mapped one, say) and then crashes laying out a text cursor.
 constexpr int kLeastDepth = 15;
-
-bool HasDisplay()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true; // offscreen, vnc and the like need no display server
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
-}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-            "huewell: no display found (DISPLAY is not set); start it from a desktop "
-            "session, or under a virtual one with: xvfb-run huewell\n");
+    if (const QString problem = ui::ProblemBeforeStart(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "huewell: %s\n", qPrintable(problem));
         return EXIT_FAILURE;
     }
-    g_defaultHandler = qInstallMessageHandler(ReportFatal);
+    ui::HoldStartMessages();
+    const QByteArray platformTheme = ui::KeepDesktopThemeOut();
 
     QApplication::setApplicationName(QStringLiteral("huewell"));
     // No application display name: Qt would append it to every window title,
@@ -62,13 +33,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(HUEWELL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.huewell.Huewell"));
     QApplication app(argc, argv);
-    g_starting = false;
-    for (const auto& [type, message] : std::as_const(g_heldBack))
-        g_defaultHandler(type, QMessageLogContext(), message);
-    g_heldBack.clear();
+    ui::GiveBackDesktopTheme(platformTheme);
+    ui::ReleaseStartMessages();
 
-    // Qt paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
-    // colour-mapped one, say) and then crashes laying out a text cursor.
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth) {
         std::fprintf(stderr,
             "huewell: the display \"%s\" has %d-bit colour, and Huewell needs at least %d bits a pixel; "
@@ -77,6 +44,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     ui::ApplyProgramStyle();
+    // The information windows have no icon of their own and show the program's.
+    QApplication::setWindowIcon(ui::ProgramIcon());
 
     ui::MainWindow window;
     window.show();

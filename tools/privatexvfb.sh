@@ -33,6 +33,18 @@ start_private_xvfb() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 
+# Starts openbox on the private display and waits until it manages windows;
+# stop_private_xvfb ends it with the server.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
 # Safe to call more than once.
 stop_private_xvfb() {
     [ -n "${_xvfb_pid:-}" ] && kill "$_xvfb_pid" 2>/dev/null && wait "$_xvfb_pid" 2>/dev/null

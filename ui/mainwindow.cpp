@@ -6,6 +6,7 @@
 #include "label.h"
 #include "line.h"
 #include "picture.h"
+#include "programicon.h"
 #include "scrollbar.h"
 #include "startstate.h"
 #include "systemcolours.h"
@@ -98,9 +99,7 @@ MainWindow::MainWindow(picker::RandomSource* random, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Huewell - the websafe colour picker"));
-    QIcon icon(QStringLiteral(":/images/icon.png"));
-    icon.addFile(QStringLiteral(":/images/icon@2x.png"));
-    setWindowIcon(icon);
+    setWindowIcon(ProgramIcon());
     setFont(UiFont(kSmall));
 
     auto* client = new QWidget(this);

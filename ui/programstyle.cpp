@@ -1,5 +1,7 @@
 #include "programstyle.h"
 
+#include "fonts.h"
+
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -35,14 +37,83 @@ public:
     }
 };
 
+struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb active;
+    QRgb inactive;
+    QRgb disabled;
+};
+
+// Fusion's standard palette as Qt 6.4 gives it with no desktop theme. The
+// style's own standardPalette() turns dark when a theme reports a dark
+// appearance, and leaves the link roles to the theme.
+constexpr RoleColours kLight[] = {
+    {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::NoRole, 0xff000000, 0xff000000, 0xff000000},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+};
+static_assert(std::size(kLight) == QPalette::NColorRoles, "every role has its colours");
+
 } // namespace
+
+QByteArray KeepDesktopThemeOut()
+{
+    // Not aware of the desktop's settings, Qt picks no theme from the session
+    // and third-party themes apply nothing after start-up; a theme named in
+    // the environment would still load, so it is hidden while Qt starts.
+    QGuiApplication::setDesktopSettingsAware(false);
+    const QByteArray platformTheme = qgetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    return platformTheme;
+}
+
+void GiveBackDesktopTheme(const QByteArray& platformTheme)
+{
+    if (!platformTheme.isNull())
+        qputenv("QT_QPA_PLATFORMTHEME", platformTheme);
+}
+
+QPalette LightPalette()
+{
+    // QPalette() starts as a copy of the application's; setting every role
+    // in every group leaves nothing of it.
+    QPalette palette;
+    for (const auto& entry : kLight) {
+        palette.setColor(QPalette::Active, entry.role, QColor::fromRgba(entry.active));
+        palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgba(entry.inactive));
+        palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
+    }
+    return palette;
+}
 
 void ApplyProgramStyle()
 {
-    // The windows fix their own colours, so use one style and its light
-    // palette everywhere rather than whatever theme the desktop has.
+    qApp->setStyleSheet(QString()); // drops a -stylesheet given on the command line
+    QGuiApplication::setLayoutDirection(
+        Qt::LeftToRight); // the windows are placed by hand; -reverse would half-mirror them
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(LightPalette());
+    // After setStyle, which takes per-class fonts from the theme again; menus
+    // and the information windows take this one too.
+    QApplication::setFont(UiFont(kSmall));
 }
 
 } // namespace ui

@@ -65,6 +65,7 @@ case "$depends" in
 *libqt6widgets6*) ;;
 *) fail "Depends does not name the Qt Widgets library: '$depends'" ;;
 esac
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
 
 # --- Names agree across the files, and the hand-written release notes have
 # caught up with the project's version. ---

@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The real program under desktop themes, on a private Xvfb with a window
+# manager: no theme, GTK's dark Adwaita, and a dark KDE colour scheme with
+# large serif fonts. In every case each window is screenshot and every
+# button caption, hex code, level label, frame caption, menu entry and advert
+# title must keep a contrast of at least 4.5:1 against what lies behind it,
+# and the main window must look exactly as it does with no theme. Every
+# window also carries the program's icon at every size from 16 to 256
+# pixels, and the window class that the desktop entry names, so a dock ties
+# the windows to their launcher.
+# Usage: desktop_themes_test.sh HUEWELL TOOLS_DIR DESKTOP_ENTRY [SHOT_DIR]
+set -euo pipefail
+exe=$1
+tools=$2
+entry_file=$3
+keep=${4:-} # where to leave the screenshots, if anywhere
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry_file")
+here=$(dirname "$0")
+. "$here/../../tools/privatexvfb.sh"
+start_private_xvfb 1600x1200x24
+work=$(mktemp -d)
+app=
+trap 'if [ -n "$app" ]; then kill "$app" 2>/dev/null; fi; rm -rf "$work"; stop_private_xvfb' EXIT
+start_window_manager
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# A dark KDE colour scheme and desktop fonts far from the program's own.
+mkdir -p "$work/kde"
+cat >"$work/kde/kdeglobals" <<'EOF'
+[General]
+font=DejaVu Serif,15,-1,5,50,0,0,0,0,0
+menuFont=DejaVu Serif,16,-1,5,50,0,0,0,0,0
+fixed=DejaVu Sans Mono,15,-1,5,50,0,0,0,0,0
+
+[Colors:Window]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+[Colors:Tooltip]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+EOF
+
+themes=(
+    "no theme|"
+    "GTK dark|QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark"
+    "KDE dark|QT_QPA_PLATFORMTHEME=kde KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$work/kde"
+)
+
+failed=0
+fail() {
+    echo "$theme: $*"
+    failed=1
+    theme_failed=1
+}
+
+# measure NAME SHOT RECT...: every rectangle holds text of enough contrast.
+measure() {
+    local name=$1 shot=$2
+    shift 2
+    local report
+    if ! report=$(/usr/bin/python3 "$tools/textcontrast.py" "$shot" "$@" --min 4.5); then
+        fail "$name: text too faint or missing:"
+        grep -v ' ok$' <<<"$report"
+    fi
+}
+
+# Waits for a window of the program that is not among the ones given.
+wait_for_new_window() {
+    local known=" $* " id
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+            [[ $known == *" $id "* ]] || {
+                echo "$id"
+                return 0
+            }
+        done
+        sleep 0.1
+    done
+    echo "no new window appeared" >&2
+    return 1
+}
+
+# The window's icon sizes and class, as the window manager reads them.
+check_identity() {
+    local name=$1 window=$2 sizes class
+    sizes=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
+        sed 's/Icon (\([0-9]*\) x.*/\1/' | sort -n | tr '\n' ' ')
+    [ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "$name: icon sizes '$sizes', want 16 to 256"
+    class=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+    [ -n "$wm_class" ] && [ "$class" = "$wm_class" ] ||
+        fail "$name: window class '$class', the desktop entry's StartupWMClass '$wm_class'"
+}
+
+# Raises the window and gives it the keyboard, as a click on it would.
+activate() {
+    timeout 20 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+}
+
+shoot() {
+    local window=$1 shot=$2
+    # The window manager may still be mapping it: wait for the pale yellow
+    # or white background to show at the top left of the client area.
+    for _ in $(seq 100); do
+        import -window "$window" "$shot" 2>/dev/null && case $(pixel_at "$shot" 2 "${3:-40}") in
+        FFFFC0 | FFFFFF) return 0 ;;
+        esac
+        sleep 0.1
+    done
+}
+
+reference=
+for entry in "${themes[@]}"; do
+    theme=${entry%%|*}
+    settings=${entry#*|}
+    tag=$(tr ' ' '-' <<<"$theme")
+    theme_failed=0
+    env $settings "$exe" >"$work/log" 2>&1 &
+    app=$!
+    main=$(wait_for_window "Huewell - the websafe colour picker" 60)
+    activate "$main"
+    menubar=$(menubar_height "$main" 717 463)
+    wait_for_pixel "$main" 564 $((menubar + 100)) FFFFFF
+    shot=$work/$tag-main.png
+    import -window "$main" "$shot"
+
+    # The main window is drawn the same under every theme.
+    if [ -z "$reference" ]; then
+        reference=$work/reference.png
+        cp "$shot" "$reference"
+    else
+        differing=$(compare -metric AE "$shot" "$reference" null: 2>&1 || true)
+        # The caret blinks in box 0: one column of up to 20 pixels.
+        [ "${differing%% *}" -le 20 ] || fail "the main window differs from the unthemed one in $differing pixels"
+    fi
+
+    rects=()
+    for b in 0 1 2 3 4; do rects+=("$((44 + 72 * b)),$((menubar + 356)),49,25"); done # inside the frame
+    for i in 0 1 2 3 4 5 6 7 8; do
+        lefts=(16 104 200)
+        rects+=("$((424 + lefts[i % 3])),$((menubar + 320 + 24 + 32 * (i / 3))),65,17")
+    done
+    for c in 0 1 2; do rects+=("352,$((menubar + 176 + 48 * c)),25,17"); done
+    rects+=("38,$((menubar + 134)),120,24" "430,$((menubar + 318)),90,20")
+    rects+=("1,1,34,$((menubar - 2))" "36,1,42,$((menubar - 2))" "80,1,52,$((menubar - 2))") # Exit, About, Adverts
+    measure "main window" "$shot" "${rects[@]}"
+    check_identity "main window" "$main"
+
+    # About, then each advert, through the menu bar.
+    known=("$main")
+    xdotool mousemove --window "$main" 55 $((menubar / 2)) click 1
+    about=$(wait_for_new_window "${known[@]}")
+    known+=("$about")
+    shoot "$about" "$work/$tag-about.png"
+    check_identity "About window" "$about"
+    measure "About window" "$work/$tag-about.png" \
+        16,94,200,24 16,214,120,24 288,94,150,24 288,246,150,24 288,366,90,24
+
+    # Title and footer of each advert: Form5, Form4, Form2 in menu order.
+    titles=(16,8,465,33 24,16,465,33 16,16,465,33)
+    footers=(16,320,473,17 8,320,473,17 16,328,473,17)
+    for n in 0 1 2; do
+        activate "$main"
+        xdotool mousemove --window "$main" 100 $((menubar / 2)) click 1
+        for _ in $(seq 0 "$n"); do xdotool key Down; done
+        xdotool key Return
+        advert=$(wait_for_new_window "${known[@]}")
+        known+=("$advert")
+        shoot "$advert" "$work/$tag-advert$((n + 1)).png" 20
+        check_identity "advert $((n + 1))" "$advert"
+        measure "advert $((n + 1))" "$work/$tag-advert$((n + 1)).png" "${titles[$n]}" "${footers[$n]}"
+    done
+
+    activate "$main"
+    exit_through_menu "$main" "$app" "$menubar" || fail "Exit did not end the program"
+    if [ -n "$keep" ]; then cp "$work/$tag"-*.png "$keep/"; fi
+    if [ "$theme_failed" -eq 0 ]; then echo "$theme: every text readable in all five windows"; fi
+done
+exit "$failed"
