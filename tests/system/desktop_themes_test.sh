@@ -20,7 +20,7 @@ here=$(dirname "$0")
 start_private_xvfb 1600x1200x24
 work=$(mktemp -d)
 app=
-trap 'if [ -n "$app" ]; then kill "$app" 2>/dev/null; fi; rm -rf "$work"; stop_private_xvfb' EXIT
+trap 'kill ${app:-} 2>/dev/null || true; rm -rf "$work"; stop_private_xvfb' EXIT
 start_window_manager
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -21,8 +21,8 @@ weston --backend=x11-backend.so --use-pixman --width=900 --height=700 --socket=$
 weston=$!
 app=
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$weston" 2>/dev/null && wait "$weston" 2>/dev/null
+    kill ${app:-} 2>/dev/null || true
+    kill "$weston" 2>/dev/null && wait "$weston" 2>/dev/null || true
     rm -rf "$runtime"
     stop_private_xvfb
 }
