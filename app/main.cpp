@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "programstyle.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     ui::ApplyProgramStyle();
+    ui::InstallAccessibility();
 
     ui::MainWindow window;
     window.show();
