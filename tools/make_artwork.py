@@ -3,6 +3,14 @@
 
 Run from the repository root:  tools/make_artwork.py
 
+Needs Pillow and the Liberation fonts' Bold faces, from the Debian packages
+python3-pil and fonts-liberation:
+
+    sudo apt-get install python3-pil fonts-liberation
+
+The version on the credit strip comes from CMakeLists.txt, the books'
+titles and authors on the covers from ui/infotexts.cpp.
+
 Every picture is drawn from a small recipe, once at its natural size and
 once at twice that size (the "@2x" file), so that it stays sharp on 200 %
 displays instead of being blown-up pixels.  Output is byte-for-byte
@@ -11,10 +19,14 @@ deterministic; rerunning must not create spurious changes in git.
 
 import math
 import os
+import re
 import sys
 from fractions import Fraction
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+try:
+    from PIL import Image, ImageDraw, ImageFilter, ImageFont
+except ImportError:
+    Image = None
 
 # --------------------------------------------------------------------------
 # Configuration
@@ -25,10 +37,8 @@ IMAGES_DIR = os.path.join(ROOT, "ui", "images")
 ICON_THEME_DIR = os.path.join(ROOT, "packaging", "icons", "hicolor")
 
 APP_NAME = "Huewell"
-APP_VERSION = "1.0"
 APP_ID = "org.huewell.Huewell"
 BANNER_SUBTITLE = "the websafe colour picker"
-CREDIT_TEXT = f"{APP_NAME} {APP_VERSION}  \u2013  free software under the MIT licence"
 
 BOLD_FONT = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
 SERIF_BOLD_FONT = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"
@@ -66,17 +76,65 @@ ICON_BANDS = (
 )
 ICON_THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
-AUTHOR = "Tobias Wrenfield"
-
-# Book covers: (file stem, format, size, title, authors, style).
+# Book covers, in the order of the Adverts menu: (file stem, format, size,
+# style).  The titles and authors come from ui/infotexts.cpp.
 COVERS = (
-    ("cover1", "GIF", (110, 165), "The Quiet Homepage",
-     (AUTHOR,), "quiet"),
-    ("cover2", "JPEG", (110, 165), "Plain Pages, Clear Sites",
-     (AUTHOR, "Clara Moss"), "plain"),
-    ("cover3", "JPEG", (140, 97), "Building the Friendly Website",
-     (AUTHOR, "Ravi Castell", "Jo Emberly"), "friendly"),
+    ("cover1", "GIF", (110, 165), "quiet"),
+    ("cover2", "JPEG", (110, 165), "plain"),
+    ("cover3", "JPEG", (140, 97), "friendly"),
 )
+
+# --------------------------------------------------------------------------
+# What the program's sources say
+# --------------------------------------------------------------------------
+
+
+def read_source(relative):
+    with open(os.path.join(ROOT, relative), encoding="utf-8") as f:
+        return f.read()
+
+
+def short_version():
+    """Major and minor of the project's version in CMakeLists.txt."""
+    match = re.search(r"project\(\s*huewell\s+VERSION\s+(\d+)\.(\d+)",
+                      read_source("CMakeLists.txt"))
+    if not match:
+        sys.exit("make_artwork.py: no project(huewell VERSION ...) in "
+                 "CMakeLists.txt")
+    return f"{match.group(1)}.{match.group(2)}"
+
+
+def books():
+    """[(title, (author, ...))] from the kTitles table of ui/infotexts.cpp,
+    in the order of the Adverts menu."""
+    source = read_source(os.path.join("ui", "infotexts.cpp"))
+    constants = dict(re.findall(r'constexpr char (\w+)\[\] = "([^"]*)";',
+                                source))
+    table = re.search(r"kTitles\[kBookCount\] = \{(.*?)\n\};", source,
+                      re.DOTALL)
+    found = []
+    for title, names in re.findall(r'\{\s*"([^"]*)",\s*\{([^}]*)\}\s*\}',
+                                   table.group(1) if table else ""):
+        authors = tuple(
+            name[1:-1] if name.startswith('"') else constants[name]
+            for name in (n.strip() for n in names.split(",")) if name)
+        found.append((title, authors))
+    if len(found) != len(COVERS):
+        sys.exit("make_artwork.py: cannot read the books' titles and "
+                 "authors from the kTitles table in ui/infotexts.cpp")
+    return found
+
+
+def check_requirements():
+    missing = []
+    if Image is None:
+        missing.append("python3-pil")
+    if not (os.path.exists(BOLD_FONT) and os.path.exists(SERIF_BOLD_FONT)):
+        missing.append("fonts-liberation")
+    if missing:
+        sys.exit("make_artwork.py needs Pillow and the Liberation fonts' "
+                 "Bold faces; install them with:\n"
+                 f"    sudo apt-get install {' '.join(missing)}")
 
 # --------------------------------------------------------------------------
 # Small helpers
@@ -270,8 +328,10 @@ def render_banner(scale):
 
 
 def render_credit(scale):
+    text = (f"{APP_NAME} {short_version()}  \u2013  "
+            "free software under the MIT licence")
     c = Canvas(CREDIT_SIZE, scale, radial_gradient(CREDIT_SIZE, scale))
-    c.text((CREDIT_SIZE[0] / 2, 18.5), CREDIT_TEXT, BOLD_FONT, 11, "white",
+    c.text((CREDIT_SIZE[0] / 2, 18.5), text, BOLD_FONT, 11, "white",
            anchor="ms", shadow=(1, 1, 0.5))
     return c.finish()
 
@@ -482,12 +542,13 @@ def cover_renderer(size, title, authors, style):
 # --------------------------------------------------------------------------
 
 def main():
+    check_requirements()
     check_icon()
     save_both(render_banner, "banner.gif", "GIF")
     save_both(render_credit, "credit.gif", "GIF")
     write_icons()
     extensions = {"GIF": ".gif", "JPEG": ".jpg"}
-    for stem, fmt, size, title, authors, style in COVERS:
+    for (stem, fmt, size, style), (title, authors) in zip(COVERS, books()):
         save_both(cover_renderer(size, title, authors, style),
                   stem + extensions[fmt], fmt)
     for path in written:

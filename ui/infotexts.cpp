@@ -11,9 +11,42 @@ namespace {
 // closing sentence and the review three. A longer text gets cut off; the
 // window tests measure them all.
 
-QString Author()
+constexpr char kAuthor[] = "Tobias Wrenfield";
+
+// Each book's title and its authors' full names, as its cover shows them.
+// tools/make_artwork.py reads this table to letter the covers it draws.
+struct TitleAndAuthors {
+    const char* title;
+    std::array<const char*, 3> authors; // the unused places empty
+};
+
+constexpr TitleAndAuthors kTitles[kBookCount] = {
+    {"The Quiet Homepage", {kAuthor}},
+    {"Plain Pages, Clear Sites", {kAuthor, "Clara Moss"}},
+    {"Building the Friendly Website", {kAuthor, "Ravi Castell", "Jo Emberly"}},
+};
+
+QString Title(int book)
 {
-    return QStringLiteral("Tobias Wrenfield");
+    return QString::fromUtf8(kTitles[book].title);
+}
+
+// "by " and the authors. Three full names would wrap, and the second line
+// would lose its descenders, so three authors go by their initials.
+QString Byline(int book)
+{
+    QStringList names;
+    for (const char* author : kTitles[book].authors) {
+        if (author)
+            names << QString::fromUtf8(author);
+    }
+    if (names.size() > 2) {
+        for (QString& name : names)
+            name = name.left(1) + QStringLiteral(". ") + name.section(QLatin1Char(' '), 1);
+    }
+    const QString last = names.takeLast();
+    return QStringLiteral("by ")
+        + (names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" & ") + last);
 }
 
 QString Site()
@@ -25,8 +58,8 @@ const std::array<BookAdvert, kBookCount>& Books()
 {
     static const std::array<BookAdvert, kBookCount> books = {{
         {
-            QStringLiteral("The Quiet Homepage"),
-            QStringLiteral("by ") + Author(),
+            Title(0),
+            Byline(0),
             QStringLiteral("0954186273"),
             QStringLiteral("A calm, practical guide to home pages that let their visitors think. It covers:"),
             {
@@ -44,8 +77,8 @@ const std::array<BookAdvert, kBookCount>& Books()
             QStringLiteral(":/images/cover1.gif"),
         },
         {
-            QStringLiteral("Plain Pages, Clear Sites"),
-            QStringLiteral("by ") + Author() + QStringLiteral(" & Clara Moss"),
+            Title(1),
+            Byline(1),
             QStringLiteral("0954186435"),
             QStringLiteral("Plain writing and clear design for websites that people can use. Inside you will "
                            "find:"),
@@ -63,9 +96,8 @@ const std::array<BookAdvert, kBookCount>& Books()
             QStringLiteral(":/images/cover2.jpg"),
         },
         {
-            QStringLiteral("Building the Friendly Website"),
-            // Full names would wrap, and the second line would lose its descenders.
-            QStringLiteral("by T. Wrenfield, R. Castell & J. Emberly"),
+            Title(2),
+            Byline(2),
             QStringLiteral("095418663X"),
             QStringLiteral("A step-by-step guide for anyone who has to build a small website and wants it to "
                            "make its visitors welcome. Three working web builders share what years of real "
@@ -129,8 +161,8 @@ QString AboutHowToUse()
 QString AboutAuthor()
 {
     const auto quoted = [](int book) { return QLatin1Char('"') + BookTitle(book) + QLatin1Char('"'); };
-    return Author() + QStringLiteral(" is a website consultant and writer. He wrote ") + quoted(0)
-        + QStringLiteral(" and co-wrote ") + quoted(1) + QStringLiteral(" and ") + quoted(2)
+    return QString::fromUtf8(kAuthor) + QStringLiteral(" is a website consultant and writer. He wrote ")
+        + quoted(0) + QStringLiteral(" and co-wrote ") + quoted(1) + QStringLiteral(" and ") + quoted(2)
         + QStringLiteral(". Visit his web site, ") + Site()
         + QStringLiteral(", for free book chapters, an archive of his past articles and more software.");
 }
