@@ -92,8 +92,9 @@ void TextBox::setBackColour(picker::ColourValue colour)
     const picker::ColourValue before = m_backColour;
     m_backColour = colour;
     update();
-    // The hex code is the box's description. Only a new code is news; the
-    // window's accessibility handler says it once the handler has finished.
+    // The hex code is the box's description, and only a new code is news.
+    // The update handler of InstallAccessibility passes it on once, after
+    // the click or key that made it has been handled.
     if (QAccessible::isActive() && ResolveColour(colour) != ResolveColour(before)) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);

@@ -45,8 +45,8 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
 
-    // What a left click in the box does; also its default action for
-    // assistive tools. The focus stays where it is.
+    // What a left click in the box does, less the focus that the mouse press
+    // gives the editor; also the box's default action for assistive tools.
     void click();
 
     // Only for the sample text a box starts with; the program never reads it.
