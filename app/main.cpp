@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "programicon.h"
 #include "programstyle.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     ui::ApplyProgramStyle();
     // The information windows have no icon of their own and show the program's.
     QApplication::setWindowIcon(ui::ProgramIcon());
+    ui::InstallAccessibility();
 
     ui::MainWindow window;
     window.show();

@@ -203,6 +203,8 @@ void MainWindow::buildControls(QWidget* client)
     }
     m_values[0]->setOpaque(true);
     m_values[0]->setBackColour(picker::kStartHighlight);
+    m_values[0]->setSelected(true);
+    m_boxes[0]->setSelected(true);
 
     const struct {
         const char* name;

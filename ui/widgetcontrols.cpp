@@ -37,7 +37,12 @@ void WidgetControls::setValueBackColour(int index, picker::ColourValue colour)
 
 void WidgetControls::setValueOpaque(int index, bool opaque)
 {
-    m_values.at(static_cast<std::size_t>(index))->setOpaque(opaque);
+    // The picker shows the selected box by its opaque, highlighted hex code;
+    // assistive tools get the same as the "selected" state of both.
+    const auto slot = static_cast<std::size_t>(index);
+    m_values.at(slot)->setOpaque(opaque);
+    m_values.at(slot)->setSelected(opaque);
+    m_boxes.at(slot)->setSelected(opaque);
 }
 
 int WidgetControls::sliderPosition(picker::Channel channel) const

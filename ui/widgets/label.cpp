@@ -2,6 +2,7 @@
 
 #include "systemcolours.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,6 +40,23 @@ void Label::setCentred(bool centred)
     setAlignment(Qt::AlignTop | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
 }
 
+void Label::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    // As for a text box: the AT-SPI bridge reports "selected" only from a selection event.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Label::click()
+{
+    emit clicked(m_index);
+}
+
 void Label::paintEvent(QPaintEvent* event)
 {
     if (m_opaque) {
@@ -56,12 +74,12 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click
+    const bool isClick
         = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked(m_index);
+    if (isClick)
+        click();
 }
 
 } // namespace ui

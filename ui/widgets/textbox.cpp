@@ -2,6 +2,7 @@
 
 #include "systemcolours.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -88,8 +89,39 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
 
 void TextBox::setBackColour(picker::ColourValue colour)
 {
+    const picker::ColourValue before = m_backColour;
     m_backColour = colour;
     update();
+    // The hex code is the box's description, and only a new code is news.
+    // The update handler of InstallAccessibility passes it on once, after
+    // the click or key that made it has been handled.
+    if (QAccessible::isActive() && ResolveColour(colour) != ResolveColour(before)) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TextBox::hexCode() const
+{
+    return ResolveColour(m_backColour).name().mid(1).toUpper();
+}
+
+void TextBox::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    // Qt's AT-SPI bridge turns only selection events into a change of the
+    // "selected" state; a state-change event carrying it is dropped.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TextBox::click()
+{
+    emit clicked(m_index);
 }
 
 void TextBox::setTextColour(picker::ColourValue colour)
@@ -153,7 +185,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         m_pressed = false;
         const QPoint inBox = mapFromGlobal(mouse->globalPosition().toPoint());
         if (mouse->button() == Qt::LeftButton && rect().contains(inBox))
-            emit clicked(m_index);
+            click();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -12,7 +12,9 @@ namespace ui {
 // A borderless text box of one line or several. The user may type into it;
 // the program only sets its colours and learns of clicks. It keeps the colour
 // value it was given, a system-colour reference included, and paints it
-// resolved.
+// resolved. Assistive tools see the box as one editable text (see
+// TextBoxAccessible) described by its hex code, and selected while it is the
+// box the sliders set.
 class TextBox : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,15 @@ public:
     void setBackColour(picker::ColourValue colour);
     picker::ColourValue textColour() const { return m_textColour; }
     void setTextColour(picker::ColourValue colour);
+    // The colour the box shows, as six upper-case hex digits.
+    QString hexCode() const;
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+
+    // What a left click in the box does, less the focus that the mouse press
+    // gives the editor; also the box's default action for assistive tools.
+    void click();
 
     // Only for the sample text a box starts with; the program never reads it.
     void setInitialText(const QString& text);
@@ -59,6 +70,7 @@ private:
     QPlainTextEdit* m_lines = nullptr;
     picker::ColourValue m_backColour = picker::kWhite;
     picker::ColourValue m_textColour = 0;
+    bool m_selected = false;
     bool m_pressed = false;
 };
 
