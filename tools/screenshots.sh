@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program: the main window, then
-# About and each Adverts entry opened through the menu bar as a user would.
+# About and each Adverts entry opened through the menu bar as a user would;
+# then, for the Desktops section, the main window under GTK's dark theme, at
+# 200 % and as a native Wayland client of Weston.
 # Usage: tools/screenshots.sh [path/to/huewell]   (writes docs/*.png)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +13,7 @@ mkdir -p "$out"
 start_private_xvfb 1800x1000x24
 start_main_window "$exe"
 main=$window
-sleep 0.5
+wait_for_pixel "$main" 564 $((menubar + 100)) FFFFFF # box 1: the first paint has landed
 import -window "$main" "$out/main-window.png"
 
 known=$(xdotool search --onlyvisible --name . 2>/dev/null | sort)
@@ -47,4 +49,17 @@ open_and_shoot 105 3 1040 520 advert3-window.png
 
 kill "$app"
 wait "$app" 2>/dev/null || true
+
+start_main_window "$exe" 2
+wait_for_pixel "$window" 1128 $((menubar + 200)) FFFFFF
+import -window "$window" "$out/desktop-200.png"
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+themes=$(mktemp -d)
+"$root/tests/system/desktop_themes_test.sh" "$exe" "$root/tools" "$root/packaging/org.huewell.Huewell.desktop" \
+    "$themes" >/dev/null
+cp "$themes/GTK-dark-main.png" "$out/desktop-gtk-dark.png"
+rm -rf "$themes"
+"$root/tests/system/wayland_test.sh" "$exe" "$out/desktop-wayland.png" >/dev/null
 ls -l "$out"/*.png
