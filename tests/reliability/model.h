@@ -87,6 +87,14 @@ public:
     void open(int window) { m_open.at(static_cast<std::size_t>(window)) = true; }
     void close(int window) { m_open.at(static_cast<std::size_t>(window)) = false; }
 
+    // Exit ran: every window is gone and the program ends.
+    void quit()
+    {
+        m_ended = true;
+        m_open = {};
+    }
+    bool ended() const { return m_ended; }
+
 private:
     void moveHighlight(int to);
     void bringSlidersToSelectedBox();
@@ -96,6 +104,7 @@ private:
     PickerState m_state;
     int m_focus = 0;
     std::array<bool, kInfoWindowCount> m_open {};
+    bool m_ended = false;
 };
 
 // The rules that hold whenever no handler runs, read off any picker state

@@ -1,6 +1,12 @@
 // Long random sequences of real user events on the real main window, each
 // followed by a full comparison with the reference model. A failure names
-// its seed and the shortest sequence that still fails on a fresh window.
+// its seed and the shortest sequence that still fails on a fresh window; a
+// crash or a hang names the seed and the events played last.
+//
+// On Qt's offscreen platform, and on a real X11 display (QT_QPA_PLATFORM=xcb),
+// where the events also take in the clipboard and the primary selection held
+// by other programs or by nobody, middle-click pastes, drags of selected text,
+// the menu bar's keyboard mode and pastes of every size.
 //
 //   HUEWELL_SEED    first seed (a number, or "random"); default 5
 //   HUEWELL_EVENTS  events per seed; default 20000
@@ -21,10 +27,16 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <random>
+#include <thread>
+#include <unistd.h>
 
 using namespace reliability;
 
@@ -44,29 +56,121 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     return number;
 }
 
+// The last events played, kept in plain memory so that a crash or a hang
+// can still say what the run was doing.
+class BlackBox {
+public:
+    static constexpr int kKept = 8;
+
+    void start(std::uint64_t seed)
+    {
+        m_seed = seed;
+        m_next = 0;
+        for (auto& line : m_lines)
+            line[0] = '\0';
+    }
+    void record(std::uint64_t index, const std::string& what)
+    {
+        std::snprintf(m_lines[m_next % kKept], kLineSize, "  %llu. %s\n",
+            static_cast<unsigned long long>(index + 1), what.c_str());
+        ++m_next;
+        m_progress.fetch_add(1);
+    }
+    long progress() const { return m_progress.load(); }
+    // Only what a signal handler may do.
+    void dump(const char* why) const
+    {
+        char head[160];
+        const int length = std::snprintf(head, sizeof head,
+            "\n%s while seed %llu played its event %llu; the last events:\n", why,
+            static_cast<unsigned long long>(m_seed), static_cast<unsigned long long>(m_next));
+        Write(head, length);
+        for (std::uint64_t k = m_next > kKept ? m_next - kKept : 0; k < m_next; ++k)
+            Write(m_lines[k % kKept], static_cast<int>(std::strlen(m_lines[k % kKept])));
+    }
+
+private:
+    static constexpr int kLineSize = 240;
+    static void Write(const char* text, int length)
+    {
+        if (length > 0 && ::write(STDERR_FILENO, text, static_cast<std::size_t>(length)) < 0)
+            return;
+    }
+
+    std::uint64_t m_seed = 0;
+    std::uint64_t m_next = 0;
+    char m_lines[kKept][kLineSize] {};
+    std::atomic<long> m_progress {0};
+};
+
+BlackBox g_blackBox;
+struct sigaction g_previous[NSIG];
+
+void ReportDeath(int signal)
+{
+    g_blackBox.dump(strsignal(signal));
+    // The sanitizers' own handler, or the default action, takes it from here.
+    sigaction(signal, &g_previous[signal], nullptr);
+    if (signal == SIGTERM)
+        raise(signal);
+}
+
+void WatchForDeath()
+{
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTERM}) {
+        struct sigaction action { };
+        action.sa_handler = ReportDeath;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, &g_previous[signal]);
+    }
+    // A generous guard: one event that has not finished in four minutes
+    // (a silent selection owner costs the toolkit seconds, not minutes) hangs.
+    std::thread([] {
+        long seen = -1;
+        for (int still = 0;; std::this_thread::sleep_for(std::chrono::seconds(1))) {
+            const long now = g_blackBox.progress();
+            still = now == seen ? still + 1 : 0;
+            seen = now;
+            if (still == 240) {
+                g_blackBox.dump("Hung for four minutes");
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }).detach();
+}
+
 struct Outcome {
     std::vector<Event> played; // everything generated, up to and including the failing event
     std::optional<Failure> failure;
     std::map<std::string, int> counts;
     int skipped = 0;
+    int restarts = 0; // fresh windows after Exit
 };
 
 Outcome Run(std::uint64_t seed, std::uint64_t events, const Player::Sabotage& sabotage = {})
 {
     Outcome outcome;
-    Generator generator(seed);
-    Player player(sabotage);
+    Generator generator(seed, OnRealDisplay());
+    auto player = std::make_unique<Player>(sabotage);
+    g_blackBox.start(seed);
     for (std::uint64_t n = 0; n < events; ++n) {
-        outcome.played.push_back(generator.next(player.model()));
+        if (player->ended()) {
+            // Exit ended the program, as designed; the user starts it again.
+            player.reset();
+            player = std::make_unique<Player>(sabotage);
+            ++outcome.restarts;
+        }
+        outcome.played.push_back(generator.next(player->model()));
+        const std::string what = Describe(outcome.played.back());
+        g_blackBox.record(n, what);
         bool skipped = false;
-        outcome.failure = player.play(outcome.played.back(), &skipped);
+        outcome.failure = player->play(outcome.played.back(), &skipped);
         if (outcome.failure)
             break;
         if (skipped)
             ++outcome.skipped;
         else
-            ++outcome.counts[Describe(outcome.played.back())
-                                 .substr(0, Describe(outcome.played.back()).find(' '))];
+            ++outcome.counts[what.substr(0, what.find(' '))];
     }
     return outcome;
 }
@@ -118,9 +222,10 @@ std::string Report(std::uint64_t seed, const Outcome& outcome, const Shortened& 
     for (std::size_t i = 0; i < shortened.events.size(); ++i)
         text += "  " + std::to_string(i + 1) + ". " + Describe(shortened.events[i]) + "\n";
     text += "which ends in " + shortened.failure.category + ": " + shortened.failure.detail
-        + "\nplay it again with: QT_QPA_PLATFORM=offscreen HUEWELL_SEED=" + std::to_string(seed)
-        + " HUEWELL_EVENTS=" + std::to_string(outcome.played.size()) + " "
-        + QCoreApplication::applicationFilePath().toStdString() + " longRandomSequencesMatchTheModel\n";
+        + "\nplay it again with: "
+        + (OnRealDisplay() ? "xvfb-run -a env QT_QPA_PLATFORM=xcb" : "QT_QPA_PLATFORM=offscreen")
+        + " HUEWELL_SEED=" + std::to_string(seed) + " HUEWELL_EVENTS=" + std::to_string(outcome.played.size())
+        + " " + QCoreApplication::applicationFilePath().toStdString() + " longRandomSequencesMatchTheModel\n";
     return text;
 }
 
@@ -139,6 +244,7 @@ private slots:
 void RandomEventsTest::initTestCase()
 {
     InstallWarningWatch();
+    WatchForDeath();
 }
 
 void RandomEventsTest::longRandomSequencesMatchTheModel_data()
@@ -166,9 +272,11 @@ void RandomEventsTest::longRandomSequencesMatchTheModel()
     std::string mix;
     for (const auto& [kind, count] : outcome.counts)
         mix += " " + kind + " " + std::to_string(count) + ",";
-    std::printf("seed %llu: %llu events in %.1f s, %d skipped as not applicable;%s\n", seed,
-        static_cast<unsigned long long>(events), clock.elapsed() / 1000.0, outcome.skipped,
-        mix.substr(0, mix.size() - 1).c_str());
+    std::printf(
+        "seed %llu on %s: %llu events in %.1f s, %d skipped as not applicable, %d fresh windows after "
+        "Exit;%s\n",
+        seed, qPrintable(QGuiApplication::platformName()), static_cast<unsigned long long>(events),
+        clock.elapsed() / 1000.0, outcome.skipped, outcome.restarts, mix.substr(0, mix.size() - 1).c_str());
 }
 
 // The harness must catch a fault and cut the story down to what matters. A
@@ -177,6 +285,8 @@ void RandomEventsTest::longRandomSequencesMatchTheModel()
 // depends on how the random one reached Grey (a click, or Space after Tab).
 void RandomEventsTest::aPlantedFaultIsReportedWithAShortSequence()
 {
+    if (OnRealDisplay())
+        QSKIP("the harness itself is checked on the offscreen run; here the time goes to the random run");
     const Player::Sabotage sabotage = [](ui::Form1& window) {
         auto armed = std::make_shared<bool>(false);
         for (int i = 0; i < kBoxCount; ++i) {
