@@ -96,14 +96,15 @@ int Wrapped(int value, int count)
     return (value % count + count) % count;
 }
 
-// Text of an exact number of bytes, all ASCII, that reads like a user's.
-std::string Ascii(std::size_t bytes, std::size_t start)
+// Text of an exact number of bytes, all ASCII, that reads like a user's;
+// in lines of the given length, or in one line.
+std::string Ascii(std::size_t bytes, std::size_t start, std::size_t line = 0)
 {
     static const std::string kWords = "the websafe colour FF6600 on 336699 and CCCCCC; ";
     std::string text;
     text.reserve(bytes);
     for (std::size_t i = 0; text.size() < bytes; ++i)
-        text.push_back(kWords[(start + i) % kWords.size()]);
+        text.push_back(line && text.size() % line == line - 1 ? '\n' : kWords[(start + i) % kWords.size()]);
     return text;
 }
 
@@ -632,7 +633,10 @@ std::string Generator::pastedOfAnySize()
         return Ascii(32766, start) + "\xF0\x9F\x8E\xA8" + Ascii(3, start);
     if (roll < 990)
         return Ascii(65536 + static_cast<std::size_t>(m_rng.below(4096)), start);
-    return Ascii(1u << 20, start);
+    // A megabyte in lines of 80: in one line that long, every key typed into
+    // a several-line box afterwards costs most of a second, which would eat
+    // the run's time.
+    return Ascii(1u << 20, start, 80);
 }
 
 Via Generator::pasteVia(bool middleClick)
@@ -708,13 +712,15 @@ Event Generator::next(const Model& model)
 {
     if (m_realDisplay) {
         // A client that never answers holds every paste for Qt's clipboard
-        // timeouts (seconds each), so it comes on a fixed, sparse schedule.
-        if (++m_count % 10000 == 3000) {
+        // timeouts (seconds each), so it comes on a fixed, sparse schedule:
+        // early in a run, once for each selection.
+        const long due = ++m_count % 5000;
+        if (due == 400 || due == 900) {
             Event e;
             e.action = Action::Own;
             e.owner = Owner::Silent;
             e.index = m_rng.chance(60) ? m_rng.below(2) : m_rng.below(kBoxCount);
-            e.selection = m_rng.chance(50) ? Selection::Clipboard : Selection::Primary;
+            e.selection = due == 400 ? Selection::Clipboard : Selection::Primary;
             e.via = e.selection == Selection::Primary ? Via::MiddleClick : pasteVia(false);
             if (!Applicable(e, model))
                 e.via = Via::ContextMenu;
