@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev libxcb1-dev
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils xdotool xclip imagemagick
     dpkg-dev file lintian desktop-file-utils appstream
 )
 

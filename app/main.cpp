@@ -1,8 +1,8 @@
 #include "form1.h"
+#include "programstyle.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +32,8 @@ void ReportFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
     else
         g_defaultHandler(type, context, message);
 }
+
+constexpr int kLeastDepth = 15;
 
 bool HasDisplay()
 {
@@ -65,10 +67,16 @@ int main(int argc, char* argv[])
         g_defaultHandler(type, QMessageLogContext(), message);
     g_heldBack.clear();
 
-    // The windows fix their own colours, so use one style and its light
-    // palette everywhere rather than whatever theme the desktop has.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // Qt paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
+    // colour-mapped one, say) and then crashes laying out a text cursor.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth) {
+        std::fprintf(stderr,
+            "huewell: the display \"%s\" has %d-bit colour, and Huewell needs at least %d bits a pixel; "
+            "start it on a display with more colours\n",
+            qgetenv("DISPLAY").constData(), screen->depth(), kLeastDepth);
+        return EXIT_FAILURE;
+    }
+    ui::ApplyProgramStyle();
 
     ui::Form1 window;
     window.show();

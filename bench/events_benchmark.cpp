@@ -17,6 +17,7 @@
 #include "colourcode.h"
 #include "form1.h"
 #include "picker.h"
+#include "programstyle.h"
 #include "randomsource.h"
 #include "recordingcontrols.h"
 #include "scrollbar.h"
@@ -24,8 +25,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <benchmark/benchmark.h>
 
@@ -391,8 +390,7 @@ int main(int argc, char* argv[])
 
     // Set up as the program's main() does.
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    ui::ApplyProgramStyle();
 
     for (const HandlerInfo& info : kHandlers) {
         const Handler handler = info.handler;

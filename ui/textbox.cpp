@@ -3,14 +3,50 @@
 #include "systemcolours.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include <climits>
-
 namespace ui {
+
+namespace {
+
+// Qt 6.4's text control reads the first format of whatever it is handed, so
+// a paste from an empty or unowned clipboard (or PRIMARY selection, on a
+// middle click) dereferences nothing and crashes. Only text is taken, and
+// only as much as fits within the box's limit.
+class SeveralLineEditor final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasText())
+            return;
+        const QTextCursor cursor = textCursor();
+        const qsizetype held = document()->characterCount() - 1; // less the closing paragraph mark
+        qsizetype room
+            = TextBox::kSeveralLineLimit - held + (cursor.selectionEnd() - cursor.selectionStart());
+        const QString text = source->text();
+        if (text.size() <= room) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        if (room > 0 && text.at(room - 1).isHighSurrogate())
+            --room; // never half a character
+        if (room <= 0)
+            return;
+        QMimeData start;
+        start.setText(text.left(room));
+        QPlainTextEdit::insertFromMimeData(&start);
+    }
+};
+
+} // namespace
 
 TextBox::TextBox(int index, Lines lines, QWidget* parent)
     : QWidget(parent)
@@ -20,11 +56,11 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_line = new QLineEdit(this);
         m_line->setFrame(false);
         m_line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_line->setMaxLength(INT_MAX); // no length limit
+        m_line->setMaxLength(kOneLineLimit);
         m_editor = m_line;
         m_line->installEventFilter(this);
     } else {
-        m_lines = new QPlainTextEdit(this);
+        m_lines = new SeveralLineEditor(this);
         m_lines->setFrameShape(QFrame::NoFrame);
         m_lines->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -33,6 +69,12 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_editor = m_lines;
         m_lines->viewport()->installEventFilter(this);
     }
+    // The boxes neither start nor take drags. A drag started by the editor's
+    // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
+    // boxes means nothing to the program, which never reads it.
+    m_editor->setAcceptDrops(false);
+    if (m_lines)
+        m_lines->viewport()->setAcceptDrops(false);
     // The box paints its colour itself and the editor lies clear over it, so
     // a new colour costs one repaint. Handing the colour to the editor in a
     // palette would ripple a palette change through the editor and its parts
@@ -89,6 +131,19 @@ void TextBox::paintEvent(QPaintEvent* event)
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // A press inside selected text would start a drag once the pointer
+    // moves; dropping the selection first makes it an ordinary press that
+    // places the cursor, as a click there does anyway.
+    if (m_lines && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QTextCursor cursor = m_lines->textCursor();
+        const int at = m_lines->cursorForPosition(mouse->position().toPoint()).position();
+        if (mouse->button() == Qt::LeftButton && cursor.hasSelection() && at >= cursor.selectionStart()
+            && at <= cursor.selectionEnd()) {
+            cursor.clearSelection();
+            m_lines->setTextCursor(cursor);
+        }
+    }
     // A click is a press and a release of the left button inside the box.
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -19,6 +19,15 @@ class TextBox : public QWidget {
 public:
     enum class Lines { One, Several };
 
+    // The most a box keeps of what is pasted or typed into it; of a longer
+    // paste the start lands, exactly as it was, up to the limit. Each
+    // recolour repaints the box's text, and a one-line editor lays its whole
+    // line out again every time; a several-line editor lays out only what
+    // shows, but a paste of a hundred megabytes holds the window for half a
+    // minute and takes gigabytes. A one-line box shows about 15 characters.
+    static constexpr int kOneLineLimit = 8192;
+    static constexpr int kSeveralLineLimit = 1 << 20;
+
     TextBox(int index, Lines lines, QWidget* parent = nullptr);
 
     int index() const { return m_index; }

@@ -14,7 +14,7 @@ trap 'kill $app 2>/dev/null; stop_private_xvfb' EXIT
 window=$(wait_for_window "Huewell - the websafe colour picker")
 menubar=$(menubar_height "$window" 1434 926 2)
 
-sleep 0.5
+wait_for_pixel "$window" 1128 $((menubar + 200)) FFFFFF # box 1: the first paint has landed
 work=$(mktemp -d)
 import -window "$window" "$work/shot.png"
 # Image1 at (32, 32) logical, its picture one pixel inside the border;

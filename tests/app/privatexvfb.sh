@@ -53,6 +53,23 @@ pixel_at() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# Waits up to $5 seconds (default 20) until window $1 shows colour $4
+# (RRGGBB) at ($2, $3): the first paint has landed.
+wait_for_pixel() {
+    local window=$1 x=$2 y=$3 want=$4 limit=${5:-20} shot got
+    shot=$(mktemp --suffix=.png)
+    for _ in $(seq $((limit * 10))); do
+        import -window "$window" "$shot" 2>/dev/null && got=$(pixel_at "$shot" "$x" "$y")
+        [ "${got:-}" = "$want" ] && break
+        sleep 0.1
+    done
+    rm -f "$shot"
+    if [ "${got:-}" != "$want" ]; then
+        echo "window $window shows ${got:-nothing} at ($x,$y) after ${limit}s, want $want" >&2
+        return 1
+    fi
+}
+
 # Clicks Exit, first on the menu bar of window $1 whose menu bar is $3 pixels
 # high, and waits up to ten seconds for process $2 to end. Fails if it does
 # not; otherwise returns the program's exit status.

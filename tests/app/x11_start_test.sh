@@ -13,7 +13,7 @@ window=$(wait_for_window "Huewell - the websafe colour picker")
 
 menubar=$(menubar_height "$window" 717 463)
 
-sleep 0.5 # let the first paint land
+wait_for_pixel "$window" 564 $((menubar + 100)) FFFFFF # box 1: the first paint has landed
 shot=$(mktemp --suffix=.png)
 import -window "$window" "$shot"
 # Box centres: columns at 432, 520, 608 px, rows at 40, 128, 216 px, 44 px in.

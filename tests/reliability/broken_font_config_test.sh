@@ -71,11 +71,11 @@ for entry in "${cases[@]}"; do
         failed=1
         continue
     fi
-    sleep 0.5 # let the first paint land
-    shot="$work/shot.png"
-    import -window "$window" "$shot"
     eval "$(xdotool getwindowgeometry --shell "$window")"
     menubar=$((HEIGHT - 463))
+    wait_for_pixel "$window" 564 $((menubar + 100)) FFFFFF || failed=1 # box 1: the first paint
+    shot="$work/shot.png"
+    import -window "$window" "$shot"
 
     missing=()
     for region in "${regions[@]}"; do

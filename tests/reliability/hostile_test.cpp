@@ -6,12 +6,10 @@
 #include "infowindows.h"
 #include "layout.h"
 #include "liveobjects.h"
+#include "programstyle.h"
 #include "textbox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 
@@ -104,13 +102,15 @@ void HostileTest::initTestCase()
 void HostileTest::aMegabytePasteChangesNothingElse_data()
 {
     QTest::addColumn<int>("box");
-    QTest::newRow("box 0, several lines") << 0;
-    QTest::newRow("box 4, one line") << 4;
+    QTest::addColumn<int>("kept"); // characters the box keeps, -1 for all
+    QTest::newRow("box 0, several lines") << 0 << -1;
+    QTest::newRow("box 4, one line") << 4 << ui::TextBox::kOneLineLimit;
 }
 
 void HostileTest::aMegabytePasteChangesNothingElse()
 {
     QFETCH(int, box);
+    QFETCH(int, kept);
     Player player;
     // Colours everywhere, the focus in the box, another box selected.
     Event random = Click(Target::Button, static_cast<int>(Command::Random));
@@ -120,24 +120,21 @@ void HostileTest::aMegabytePasteChangesNothingElse()
     CHECK_PLAYER(player.play(Click(Target::Value, 7)));
 
     const std::string text = Megabyte();
-    QElapsedTimer clock;
-    clock.start();
     CHECK_PLAYER(player.play(Paste(text)));
     CHECK_PLAYER(player.checkPaint());
-    const qint64 pasteMs = clock.restart();
-    QVERIFY2(player.box(box)->text().size() > 900000, "the paste did not land in the box");
+    // What lands is the paste, or as much of its start as the box keeps,
+    // exactly as it was, where the click left the cursor in box 0's sample.
+    const QString pasted = QString::fromStdString(text);
+    const QString landed = kept < 0 ? pasted : pasted.left(kept);
+    QVERIFY2(player.box(box)->text().contains(landed), "the box does not hold the paste as it was");
+    if (kept >= 0)
+        QCOMPARE(player.box(box)->text().size(), kept);
 
     // Still answering: White repaints every box, the full one too, and a
-    // click selects its box.
+    // click selects its box; the model checks both.
     CHECK_PLAYER(player.play(Click(Target::Button, static_cast<int>(Command::White))));
     CHECK_PLAYER(player.play(Click(Target::Box, (box + 1) % kBoxCount)));
     CHECK_PLAYER(player.checkPaint());
-    const qint64 answerMs = clock.elapsed();
-    std::printf(
-        "paste of %zu bytes into box %d: %lld ms with a repaint; White and a click then took %lld ms\n",
-        text.size(), box, static_cast<long long>(pasteMs), static_cast<long long>(answerMs));
-    QVERIFY2(pasteMs < 10000, "the paste held the window for more than ten seconds");
-    QVERIFY2(answerMs < 2000, "the window took more than two seconds to answer two clicks after the paste");
 }
 
 void HostileTest::squeezingAndMaximisingMovesNothing_data()
@@ -242,8 +239,7 @@ void HostileTest::openingAndClosingLeavesMemoryFlat()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    ui::ApplyProgramStyle();
     HostileTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,150 @@
+// What a large paste costs: for a one-line and a several-line box, and
+// pastes of 1, 10 and 100 MiB, how long the paste holds the window (with
+// its repaint), how long a click that recolours the full box then takes
+// with its repaint, and the memory the program holds afterwards.
+//
+// Each case runs in a process of its own, so its peak memory is its own.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+//
+//   paste_benchmark [--clicks=N] [--mib=1,10,100]
+//   paste_benchmark --case BOX MIB [--clicks=N]     (one case; used internally)
+#include "form1.h"
+#include "programstyle.h"
+#include "textbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kOneLineBox = 4;
+constexpr int kSeveralLineBox = 0;
+constexpr double kRepaintTargetMs = 4;
+
+// Resident and peak resident memory of this process, in MiB.
+double StatusMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').value(0).toDouble()
+                / 1024;
+    return -1;
+}
+
+// Hex codes and words over many short lines, as a designer's notes might be.
+QString Text(qsizetype bytes)
+{
+    static const QString piece = QStringLiteral("FF6600 336699 the websafe colour picker\n");
+    QString text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes)
+        text += piece;
+    text.truncate(bytes);
+    return text;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+int RunCase(int box, int mib, int clicks)
+{
+    ui::Form1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    const int other = box == kOneLineBox ? kOneLineBox + 1 : kSeveralLineBox + 1;
+    auto* target = window.findChildren<ui::TextBox*>(QStringLiteral("Text1")).value(0);
+    for (auto* candidate : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
+        if (candidate->index() == box)
+            target = candidate;
+
+    QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20));
+    window.Text1_Click(box);
+    target->editor()->setFocus();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(target->editor(), Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    const double pasteMs = clock.nsecsElapsed() / 1e6;
+    const qsizetype kept = target->text().size();
+    QGuiApplication::clipboard()->clear();
+
+    // Two boxes whose colours differ in every channel: each click moves all
+    // three sliders and so recolours the clicked box three times.
+    window.Command4_Click();
+    std::vector<double> clickMs;
+    for (int i = 0; i < clicks; ++i) {
+        window.Text1_Click(other);
+        target->setBackColour(i % 2 ? 0x336699 : 0xCC9933);
+        QCoreApplication::processEvents();
+        clock.restart();
+        window.Text1_Click(box);
+        QCoreApplication::processEvents();
+        clickMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n", box == kOneLineBox ? "one line" : "several lines",
+        mib, static_cast<long long>(kept), pasteMs, Median(clickMs), StatusMiB("VmRSS:"),
+        StatusMiB("VmHWM:"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::ApplyProgramStyle();
+    QStringList args = QCoreApplication::arguments().mid(1);
+    int clicks = 21;
+    QList<int> sizes {1, 10, 100};
+    for (const QString& arg : std::as_const(args)) {
+        if (arg.startsWith(QLatin1String("--clicks=")))
+            clicks = std::max(1, arg.mid(9).toInt());
+        else if (arg.startsWith(QLatin1String("--mib="))) {
+            sizes.clear();
+            for (const QString& size : arg.mid(6).split(QLatin1Char(',')))
+                sizes.append(size.toInt());
+        }
+    }
+    if (args.value(0) == QLatin1String("--case"))
+        return RunCase(args.value(1).toInt(), args.value(2).toInt(), clicks);
+
+    std::printf("box\tMiB pasted\tcharacters kept\tpaste ms\tclick ms (median)\tresident MiB\tpeak MiB\n");
+    std::fflush(stdout);
+    bool held = true;
+    for (int box : {kOneLineBox, kSeveralLineBox})
+        for (int mib : sizes) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            run.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--case"), QString::number(box), QString::number(mib),
+                    QStringLiteral("--clicks=%1").arg(clicks)});
+            run.waitForFinished(-1);
+            const QByteArray line = run.readAllStandardOutput();
+            std::fputs(line.constData(), stdout);
+            std::fflush(stdout);
+            const double click = line.split('\t').value(4).toDouble();
+            held = held && run.exitCode() == 0 && click < kRepaintTargetMs;
+        }
+    std::printf("target: a click on the full box, with its repaint, under %.0f ms: %s\n", kRepaintTargetMs,
+        held ? "held" : "MISSED");
+    return 0;
+}

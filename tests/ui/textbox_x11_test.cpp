@@ -1,0 +1,326 @@
+// The colour boxes' editors on a real X11 display, where the clipboard and
+// the PRIMARY selection belong to whichever client owns them, or to none,
+// and where drags are real. Qt's offscreen platform hides all of this: its
+// clipboard is never empty and it has no drag and drop.
+#include "textbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <xcb/xcb.h>
+
+using namespace ui;
+
+Q_DECLARE_METATYPE(QClipboard::Mode)
+
+namespace {
+
+enum class Route { CtrlV, ShiftInsert, ContextMenu, MiddleClick };
+enum class Owner { Nobody, Silent, OddType, OtherProgram };
+
+constexpr char kPasted[] = "FF6600 pasted";
+
+// A client of its own that takes a selection and then never answers, as a
+// hung program does. Qt waits for it, gives up, and must then paste nothing.
+class SilentOwner {
+public:
+    explicit SilentOwner(QClipboard::Mode mode)
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_atom_t selection = XCB_ATOM_PRIMARY;
+        if (mode == QClipboard::Clipboard) {
+            auto cookie = xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD");
+            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+                xcb_intern_atom_reply(m_connection, cookie, nullptr), &free);
+            selection = reply->atom;
+        }
+        xcb_set_selection_owner(m_connection, window, selection, XCB_CURRENT_TIME);
+        free(xcb_get_input_focus_reply(
+            m_connection, xcb_get_input_focus(m_connection), nullptr)); // a round trip
+    }
+    ~SilentOwner() { xcb_disconnect(m_connection); }
+    SilentOwner(const SilentOwner&) = delete;
+    SilentOwner& operator=(const SilentOwner&) = delete;
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+};
+
+// Another program owning the selection with the given type of data; xclip
+// stays in the background until someone else takes the selection over.
+bool OwnByXclip(QClipboard::Mode mode, const QString& type, const QByteArray& data)
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        {QStringLiteral("-selection"), mode == QClipboard::Clipboard ? "clipboard" : "primary",
+            QStringLiteral("-t"), type, QStringLiteral("-i")});
+    if (!xclip.waitForStarted())
+        return false;
+    xclip.write(data);
+    xclip.closeWriteChannel();
+    // xclip leaves a server of its own behind, which takes the selection a
+    // moment after its first process has ended.
+    if (!xclip.waitForFinished(60000) || xclip.exitCode() != 0)
+        return false;
+    const QString format = type == QLatin1String("UTF8_STRING") ? QStringLiteral("text/plain") : type;
+    return QTest::qWaitFor(
+        [&] {
+            const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
+            return offered && offered->hasFormat(format);
+        },
+        60000);
+}
+
+QString Text(const TextBox& box)
+{
+    return box.text();
+}
+
+// The widget that takes the editor's mouse events.
+QWidget* MouseTarget(const TextBox& box)
+{
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(box.editor()))
+        return lines->viewport();
+    return box.editor();
+}
+
+void Paste(TextBox& box, Route route)
+{
+    QWidget* editor = box.editor();
+    switch (route) {
+    case Route::CtrlV:
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Route::ShiftInsert:
+        QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Route::MiddleClick:
+        QTest::mouseClick(MouseTarget(box), Qt::MiddleButton, {}, QPoint(20, 8));
+        break;
+    case Route::ContextMenu: {
+        QContextMenuEvent event(
+            QContextMenuEvent::Keyboard, QPoint(20, 8), editor->mapToGlobal(QPoint(20, 8)));
+        QApplication::sendEvent(editor, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "the box's edit menu did not open");
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
+                paste = action;
+        QVERIFY2(paste, "the edit menu has no Paste");
+        if (paste->isEnabled())
+            paste->trigger();
+        menu->close();
+        break;
+    }
+    }
+}
+
+} // namespace
+
+class TextBoxX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pastingNeverCrashes_data();
+    void pastingNeverCrashes();
+    void aLongPasteLandsUpToTheBoxsLimit_data();
+    void aLongPasteLandsUpToTheBoxsLimit();
+    void selectedTextStartsNoDrag();
+    void boxesTakeNoDrops();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    TextBox* m_boxes[2] {}; // one line, several
+};
+
+void TextBoxX11Test::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "this test needs a real X11 display");
+}
+
+void TextBoxX11Test::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(300, 200);
+    m_boxes[0] = new TextBox(4, TextBox::Lines::One, m_window.get());
+    m_boxes[0]->setGeometry(0, 0, 89, 89);
+    m_boxes[1] = new TextBox(0, TextBox::Lines::Several, m_window.get());
+    m_boxes[1]->setGeometry(100, 0, 89, 89);
+    for (TextBox* box : m_boxes)
+        box->setInitialText(QStringLiteral("typed"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TextBoxX11Test::cleanup()
+{
+    m_window.reset();
+    QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
+}
+
+void TextBoxX11Test::pastingNeverCrashes_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<Owner>("owner");
+    const struct {
+        Route route;
+        const char* name;
+    } routes[] = {{Route::CtrlV, "Ctrl+V"}, {Route::ShiftInsert, "Shift+Insert"},
+        {Route::ContextMenu, "edit menu"}, {Route::MiddleClick, "middle click"}};
+    const struct {
+        Owner owner;
+        const char* name;
+    } owners[] = {{Owner::Nobody, "nobody owns it"}, {Owner::Silent, "its owner never answers"},
+        {Owner::OddType, "it holds a picture"}, {Owner::OtherProgram, "another program's text"}};
+    for (int box = 0; box < 2; ++box)
+        for (const auto& route : routes)
+            for (const auto& owner : owners) {
+                // Qt waits seconds for a silent owner, again at each question
+                // it asks; one route per selection on the box that crashed
+                // shows it.
+                if (owner.owner == Owner::Silent
+                    && (box == 0 || (route.route != Route::CtrlV && route.route != Route::MiddleClick)))
+                    continue;
+                QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
+                    << box << route.route << owner.owner;
+            }
+}
+
+void TextBoxX11Test::pastingNeverCrashes()
+{
+    QFETCH(int, box);
+    QFETCH(Route, route);
+    QFETCH(Owner, owner);
+    const QClipboard::Mode mode = route == Route::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard;
+    TextBox& target = *m_boxes[box];
+    target.editor()->setFocus();
+
+    std::unique_ptr<SilentOwner> silent;
+    switch (owner) {
+    case Owner::Nobody:
+        QGuiApplication::clipboard()->clear(mode);
+        break;
+    case Owner::Silent:
+        silent = std::make_unique<SilentOwner>(mode);
+        break;
+    case Owner::OddType:
+        QVERIFY(OwnByXclip(mode, QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        break;
+    case Owner::OtherProgram:
+        QVERIFY(OwnByXclip(mode, QStringLiteral("UTF8_STRING"), kPasted));
+        break;
+    }
+    if (owner == Owner::Nobody || owner == Owner::OddType)
+        QVERIFY(!QGuiApplication::clipboard()->mimeData(mode)
+            || !QGuiApplication::clipboard()->mimeData(mode)->hasText());
+
+    Paste(target, route);
+    QApplication::processEvents();
+
+    const QString text = Text(target);
+    if (owner == Owner::OtherProgram)
+        QVERIFY2(text.contains(QLatin1String(kPasted)), qPrintable(text));
+    else
+        QCOMPARE(text, QStringLiteral("typed"));
+    QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
+}
+
+void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("kept");
+    const int oneLine = TextBox::kOneLineLimit;
+    const int severalLines = TextBox::kSeveralLineLimit;
+    QTest::newRow("one line, at the limit") << 0 << oneLine << oneLine;
+    QTest::newRow("one line, a megabyte") << 0 << (1 << 20) << oneLine;
+    QTest::newRow("several lines, at the limit") << 1 << severalLines << severalLines;
+    QTest::newRow("several lines, ten megabytes") << 1 << 10 * (1 << 20) << severalLines;
+}
+
+void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
+{
+    QFETCH(int, box);
+    QFETCH(int, length);
+    QFETCH(int, kept);
+    TextBox& target = *m_boxes[box];
+    target.setInitialText(QString());
+    target.editor()->setFocus();
+    QString text;
+    text.reserve(length);
+    for (int i = 0; text.size() < length; ++i)
+        text += QStringLiteral("%1 ").arg(i, 6, 16, QLatin1Char('0')).toUpper();
+    text.truncate(length);
+    QVERIFY(OwnByXclip(QClipboard::Clipboard, QStringLiteral("UTF8_STRING"), text.toUtf8()));
+
+    QTest::keyClick(target.editor(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+
+    // What lands is the start of the paste, exactly as it was.
+    QCOMPARE(Text(target).size(), kept);
+    QVERIFY(Text(target) == text.left(kept));
+}
+
+void TextBoxX11Test::selectedTextStartsNoDrag()
+{
+    TextBox& box = *m_boxes[1];
+    auto* editor = qobject_cast<QPlainTextEdit*>(box.editor());
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->selectAll();
+    QWidget* viewport = editor->viewport();
+    const QPoint inSelection = editor->cursorRect(editor->document()->find(QStringLiteral("yp"))).center();
+    const QPoint away = inSelection + QPoint(30, 40);
+
+    // A drag, once started, runs a loop of its own until the button comes
+    // up; a timer that fires inside that loop ends it and tells.
+    bool moving = true;
+    bool draggedWhileMoving = false;
+    QTimer::singleShot(0, this, [&] {
+        if (!moving)
+            return;
+        draggedWhileMoving = true;
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
+    });
+    QTest::mousePress(viewport, Qt::LeftButton, {}, inSelection);
+    QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    moving = false;
+    QVERIFY2(!draggedWhileMoving, "pressing in selected text and moving started a drag");
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
+    QCOMPARE(Text(box), QStringLiteral("typed"));
+}
+
+void TextBoxX11Test::boxesTakeNoDrops()
+{
+    for (TextBox* box : m_boxes) {
+        QVERIFY(!box->editor()->acceptDrops());
+        QVERIFY(!MouseTarget(*box)->acceptDrops());
+        if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
+            QVERIFY(!line->dragEnabled());
+    }
+}
+
+QTEST_MAIN(TextBoxX11Test)
+#include "textbox_x11_test.moc"
