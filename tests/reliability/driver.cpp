@@ -828,10 +828,11 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
         note("drag", m_dragStarted);
     for (int i = 0; i < kBoxCount; ++i)
         if (const auto* line = qobject_cast<const QLineEdit*>(m_boxes[i]->editor()))
-            if (line->text().size() > kOneLineLimit)
+            if (line->text().size() > ui::TextBox::kOneLineLimit)
                 note("box text",
                     "box " + std::to_string(i) + " holds " + std::to_string(line->text().size())
-                        + " characters, more than a one-line box takes");
+                        + " characters, more than the " + std::to_string(ui::TextBox::kOneLineLimit)
+                        + " a one-line box takes");
 
     const PickerState seen = observe();
     for (std::string& broken : BrokenInvariants(seen))

@@ -39,9 +39,6 @@ namespace reliability {
 
 class SelectionOwners;
 
-// How many characters a one-line box holds at most.
-inline constexpr int kOneLineLimit = 32767;
-
 struct Failure {
     std::string category; // which kind of check, e.g. "box colour", "focus"
     std::string detail;

@@ -617,26 +617,29 @@ std::string Generator::pasted()
 
 std::string Generator::pastedOfAnySize()
 {
-    // Around the one-line box's limit of 32,767 characters, one character
-    // beyond the basic plane that straddles it, and a megabyte.
+    // Around the limits a box may set (8 KiB, the one-line edit's usual
+    // 32,767 characters, a megabyte), one character beyond the basic plane
+    // that straddles such a limit, and a megabyte and more.
+    static const std::size_t kLimits[] = {8192, 32767, 32768};
     const int roll = m_rng.below(1000);
     const std::size_t start = static_cast<std::size_t>(m_rng.below(64));
-    if (roll < 720)
+    if (roll < 700)
         return pasted();
-    if (roll < 800)
-        return Ascii(32767, start);
-    if (roll < 860)
-        return Ascii(32768, start);
-    if (roll < 900)
-        return Ascii(32769, start);
-    if (roll < 940)
-        return Ascii(32766, start) + "\xF0\x9F\x8E\xA8" + Ascii(3, start);
-    if (roll < 990)
+    if (roll < 900) {
+        const std::size_t limit = kLimits[m_rng.below(static_cast<int>(std::size(kLimits)))];
+        return Ascii(limit - 1 + static_cast<std::size_t>(m_rng.below(3)), start);
+    }
+    if (roll < 940) {
+        const std::size_t limit = kLimits[m_rng.below(static_cast<int>(std::size(kLimits)))];
+        return Ascii(limit - 1, start) + "\xF0\x9F\x8E\xA8" + Ascii(3, start);
+    }
+    if (roll < 985)
         return Ascii(65536 + static_cast<std::size_t>(m_rng.below(4096)), start);
     // A megabyte in lines of 80: in one line that long, every key typed into
     // a several-line box afterwards costs most of a second, which would eat
     // the run's time.
-    return Ascii(1u << 20, start, 80);
+    return Ascii(
+        (1u << 20) + (m_rng.chance(50) ? 0u : 1u + static_cast<std::size_t>(m_rng.below(100))), start, 80);
 }
 
 Via Generator::pasteVia(bool middleClick)

@@ -257,7 +257,9 @@ TEST(Generator, MixesInTheEventsOfARealDisplay)
                 met.insert(e.target == Target::Box && e.toIndex != e.index ? "drag to another box" : "drag");
             if (e.text.size() == 32768)
                 met.insert("32 KiB");
-            if (e.text.size() == 1u << 20)
+            if (e.text.size() == 8192)
+                met.insert("8 KiB");
+            if (e.text.size() >= 1u << 20)
                 met.insert("1 MiB");
             Apply(e, model, std::vector<double>(RandomCommands(e, model) * kDrawsPerRandom, 0.5));
         }
@@ -265,7 +267,7 @@ TEST(Generator, MixesInTheEventsOfARealDisplay)
             "owner 1 of selection 0", "owner 1 of selection 1", "owner 2 of selection 0",
             "owner 2 of selection 1", "owner 3 of selection 0", "owner 3 of selection 1", "odd type",
             "paste what is there", "paste by 0", "paste by 1", "paste by 2", "paste by 3",
-            "middle click in a box", "drag", "drag to another box", "32 KiB", "1 MiB"};
+            "middle click in a box", "drag", "drag to another box", "8 KiB", "32 KiB", "1 MiB"};
         if (realDisplay) {
             std::vector<std::string> missing;
             std::set_difference(all.begin(), all.end(), met.begin(), met.end(), std::back_inserter(missing));

@@ -16,6 +16,7 @@
 #include "events.h"
 #include "form1.h"
 #include "label.h"
+#include "programstyle.h"
 #include "shrink.h"
 #include "textbox.h"
 #include "windowfinder.h"
@@ -23,8 +24,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <atomic>
@@ -342,8 +341,7 @@ int main(int argc, char* argv[])
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(7 * 24 * 3600 * 1000LL));
     QApplication app(argc, argv);
     // The program's own style, as its entry sets it.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    ui::ApplyProgramStyle();
     RandomEventsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
