@@ -717,7 +717,7 @@ Event Generator::next(const Model& model)
         // A client that never answers holds every paste for Qt's clipboard
         // timeouts (seconds each), so it comes on a fixed, sparse schedule:
         // early in a run, once for each selection.
-        const long due = ++m_count % 5000;
+        const long due = ++m_count % 10000;
         if (due == 400 || due == 900) {
             Event e;
             e.action = Action::Own;

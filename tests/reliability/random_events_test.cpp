@@ -32,7 +32,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <execinfo.h>
 #include <map>
+#include <pthread.h>
 #include <random>
 #include <thread>
 #include <unistd.h>
@@ -104,6 +106,15 @@ private:
 
 BlackBox g_blackBox;
 struct sigaction g_previous[NSIG];
+pthread_t g_mainThread;
+
+// Sent to the main thread by the hang guard: where it is stuck.
+void ReportStack(int)
+{
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+}
 
 void ReportDeath(int signal)
 {
@@ -124,6 +135,8 @@ void WatchForDeath()
     }
     // A generous guard: one event that has not finished in four minutes
     // (a silent selection owner costs the toolkit seconds, not minutes) hangs.
+    g_mainThread = pthread_self();
+    signal(SIGUSR1, ReportStack);
     std::thread([] {
         long seen = -1;
         for (int still = 0;; std::this_thread::sleep_for(std::chrono::seconds(1))) {
@@ -132,6 +145,8 @@ void WatchForDeath()
             seen = now;
             if (still == 240) {
                 g_blackBox.dump("Hung for four minutes");
+                pthread_kill(g_mainThread, SIGUSR1);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
                 std::_Exit(EXIT_FAILURE);
             }
         }
