@@ -297,12 +297,15 @@ void TextBoxX11Test::selectedTextStartsNoDrag()
     // up; a timer that fires inside that loop ends it and tells.
     bool moving = true;
     bool draggedWhileMoving = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer endDrag; // goes with this scope, so it never fires after the test
+    endDrag.setSingleShot(true);
+    connect(&endDrag, &QTimer::timeout, this, [&] {
         if (!moving)
             return;
         draggedWhileMoving = true;
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, away);
     });
+    endDrag.start(0);
     QTest::mousePress(viewport, Qt::LeftButton, {}, inSelection);
     QMouseEvent move(QEvent::MouseMove, away, viewport->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(viewport, &move);
