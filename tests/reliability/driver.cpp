@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace reliability {
 
@@ -220,24 +223,27 @@ Player::Player(const Sabotage& sabotage)
         m_placed.emplace_back(FindControl(m_window.get(), QString::fromLatin1(placed.name), placed.index));
     m_menuBar = m_window->menuBar();
     m_adverts = m_menuBar->findChild<QMenu*>(QStringLiteral("adverts"));
-    QGuiApplication::clipboard()->clear();
-    if (OnRealDisplay()) {
-        // Every run starts with nobody holding either selection.
-        m_owners = std::make_unique<SelectionOwners>();
-        QGuiApplication::clipboard()->clear(QClipboard::Selection);
-        if (!m_owners->error()) {
-            for (const Selection selection : {Selection::Clipboard, Selection::Primary}) {
-                m_owners->giveToNobody(selection);
-                ProgramLetGo(ModeOf(selection));
-            }
-        }
-    }
+    if (!OnRealDisplay())
+        QGuiApplication::clipboard()->clear();
     m_window->show();
     m_handle = m_window->windowHandle();
     // With no window manager on the display, nobody else gives the new window the keyboard.
     m_window->activateWindow();
     m_started = QTest::qWaitForWindowActive(m_window.get());
     m_size = m_window->size();
+    if (OnRealDisplay()) {
+        // Every run starts with nobody holding either selection.
+        m_owners = std::make_unique<SelectionOwners>();
+        if (!m_owners->error()) {
+            catchUp();
+            for (const Selection selection : {Selection::Clipboard, Selection::Primary}) {
+                QGuiApplication::clipboard()->clear(ModeOf(selection));
+                m_owners->giveToNobody(selection);
+            }
+            m_started = m_started && catchUp() && ProgramLetGo(QClipboard::Clipboard)
+                && ProgramLetGo(QClipboard::Selection);
+        }
+    }
     m_restingMenuBar = m_menuBar->grab().toImage();
 
     // The boxes start no drags. A drag runs a loop of its own until the
@@ -264,10 +270,26 @@ bool Player::activateMain()
 {
     // The window manager brings the main window to the front when the user
     // turns back to it from an information window.
-    if (QGuiApplication::focusWindow() == m_handle)
+    if (!m_owners) {
+        if (QGuiApplication::focusWindow() == m_handle)
+            return true;
+        m_window->activateWindow();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+    }
+    // On X11 the focus moves when the server says so, and a window just
+    // shown asks for it once it is mapped: wait for every window to be
+    // mapped, then until the server and the program agree that the main
+    // window has the keyboard.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowHandle())
+            QTest::qWaitForWindowExposed(top->windowHandle(), 2000);
+    const auto focused = [this] {
+        return QGuiApplication::focusWindow() == m_handle && m_owners->inputFocus() == m_window->winId();
+    };
+    if (focused())
         return true;
     m_window->activateWindow();
-    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+    return QTest::qWaitFor(focused, 2000);
 }
 
 QPoint Player::toWindow(QPoint client) const
@@ -405,9 +427,9 @@ void Player::click(QPoint at, const Event& e)
     });
     leaveMenus.start(0);
     if (e.clicks == 2)
-        QTest::mouseDClick(m_handle, button, {}, at);
+        clickAt(m_handle, button, at, true);
     else
-        QTest::mouseClick(m_handle, button, {}, at);
+        clickAt(m_handle, button, at);
 }
 
 std::optional<Failure> Player::dragThumb(const Event& e)
@@ -433,6 +455,7 @@ std::optional<Failure> Player::dragThumb(const Event& e)
     const layout::Rect slider = layout::Slider(e.index);
     const QPoint start = toWindow(QPoint(slider.x, slider.y) + thumb.center());
     const QPoint end = start + QPoint(left - thumb.left(), stray);
+    pointAt(m_handle, start);
     QTest::mousePress(m_handle, Qt::LeftButton, {}, start);
     for (int step = 1; step <= e.steps; ++step)
         QTest::mouseMove(m_handle, start + (end - start) * step / e.steps);
@@ -457,19 +480,18 @@ std::optional<Failure> Player::openFromMenu(int which)
     QMenuBar* bar = m_window->menuBar();
     if (which == 0) {
         QAction* about = bar->findChild<QAction*>(kWindowObjects[0]);
-        QTest::mouseClick(
-            m_handle, Qt::LeftButton, {}, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
+        clickAt(m_handle, Qt::LeftButton, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
         return std::nullopt;
     }
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+    clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu did not open"};
     QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
     if (!entry)
         entry = adverts->actions().value(which - 1);
-    QTest::mouseClick(adverts->windowHandle(), Qt::LeftButton, {}, adverts->actionGeometry(entry).center());
+    clickAt(adverts->windowHandle(), Qt::LeftButton, adverts->actionGeometry(entry).center());
     if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu stayed open after its entry was chosen"};
     return std::nullopt;
@@ -479,7 +501,7 @@ std::optional<Failure> Player::cancelMenu()
 {
     QMenuBar* bar = m_window->menuBar();
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+    clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu did not open"};
@@ -519,6 +541,42 @@ std::optional<Failure> Player::resizeAndRestore(const Event& e)
     return std::nullopt;
 }
 
+bool Player::catchUp()
+{
+    // When another client takes or drops a selection, the program hears of
+    // it, and of the server's time then, from events it reads on its own;
+    // until it has, it would claim a selection with a time the server
+    // rejects as too old (real input would bring it a newer time anyway).
+    // The stamp brings the newest time; a round trip on the program's own
+    // connection puts every event sent to it before into its queue, and the
+    // loop then handles them.
+    m_owners->stamp(static_cast<std::uint32_t>(m_window->winId()));
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    LetTheLoopRun();
+    return true;
+}
+
+void Player::pointAt(QWindow* window, QPoint at) const
+{
+    // A real pointer travels to where it presses, and the widget it leaves
+    // hears of it: a menu bar entry it rested on stops being the current one.
+    if (m_owners)
+        QTest::mouseMove(window, at);
+}
+
+void Player::clickAt(QWindow* window, Qt::MouseButton button, QPoint at, bool twice) const
+{
+    pointAt(window, at);
+    if (twice)
+        QTest::mouseDClick(window, button, {}, at);
+    else
+        QTest::mouseClick(window, button, {}, at);
+}
+
 QPoint Player::boxPoint(int box, double u, double v) const
 {
     return Inside(layout::Box(box), u, v, 2);
@@ -539,9 +597,9 @@ std::optional<Failure> Player::paste(const Event& e)
     case Via::ContextMenu:
         return pasteFromEditMenu(e.action == Action::Paste ? m_model.focus() : e.index);
     case Via::MiddleClick: {
-        Event click;
-        click.button = Button::Middle;
-        this->click(toWindow(boxPoint(e.index, 0.5, 0.5)), click);
+        Event middle;
+        middle.button = Button::Middle;
+        click(toWindow(boxPoint(e.index, 0.5, 0.5)), middle);
         break;
     }
     }
@@ -565,12 +623,12 @@ std::optional<Failure> Player::pasteFromEditMenu(int box)
         // Qt names the entries of the editors' own menus.
         const auto entry = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
         if (entry && entry->isEnabled())
-            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            clickAt(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(entry).center());
         if (menu && menu->isVisible())
             menu->close();
     });
     chooser.start(0);
-    QTest::mouseClick(m_handle, Qt::RightButton, {}, toWindow(boxPoint(box, 0.5, 0.5)));
+    clickAt(m_handle, Qt::RightButton, toWindow(boxPoint(box, 0.5, 0.5)));
     if (!QTest::qWaitFor([&] { return handled; }, 30000))
         return Failure {"menu", "the edit menu of box " + std::to_string(box) + " did not open"};
     return std::nullopt;
@@ -597,23 +655,25 @@ std::optional<Failure> Player::own(const Event& e)
     case Owner::Nobody:
         QGuiApplication::clipboard()->clear(mode);
         error = m_owners->giveToNobody(e.selection);
-        if (!error && !ProgramLetGo(mode))
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
             error = std::string("the program still holds ") + name + " after letting it go";
         break;
     case Owner::OtherProgram:
         error = m_owners->giveToOtherProgram(e.selection, kOfferedTypes[e.offered], e.text);
-        if (!error && !ProgramLetGo(mode))
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
             error = std::string("the program did not hear that xclip took ") + name;
         break;
     case Owner::Silent:
         error = m_owners->giveToSilentClient(e.selection);
-        if (!error && !ProgramLetGo(mode))
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
             error = std::string("the program did not hear that the silent client took ") + name;
         if (error)
             break;
         if (auto failure = paste(e))
             return failure;
         error = m_owners->giveToNobody(e.selection);
+        if (!error && !catchUp())
+            error = std::string("the program did not hear that the silent client let go of ") + name;
         break;
     }
     if (error)
@@ -649,7 +709,7 @@ std::optional<Failure> Player::playSteps(const std::vector<std::function<void()>
 
 std::optional<Failure> Player::dragText(const Event& e)
 {
-    QTest::mouseClick(m_handle, Qt::LeftButton, {}, toWindow(boxPoint(e.index, e.u, e.v)));
+    clickAt(m_handle, Qt::LeftButton, toWindow(boxPoint(e.index, e.u, e.v)));
     const ui::TextBox* box = m_boxes[e.index];
     if (BoxIsEmpty(box))
         for (const char c : std::string("drag me"))
@@ -661,7 +721,10 @@ std::optional<Failure> Player::dragText(const Event& e)
     const QPoint end
         = toWindow(e.target == Target::Box ? boxPoint(e.toIndex, e.toU, e.toV) : QPoint(e.x, e.y));
     std::vector<std::function<void()>> steps;
-    steps.emplace_back([this, grip] { QTest::mousePress(m_handle, Qt::LeftButton, {}, grip); });
+    steps.emplace_back([this, grip] {
+        pointAt(m_handle, grip);
+        QTest::mousePress(m_handle, Qt::LeftButton, {}, grip);
+    });
     for (int step = 1; step <= e.steps; ++step) {
         const QPoint at = grip + (end - grip) * step / e.steps;
         steps.emplace_back([this, at] { QTest::mouseMove(m_handle, at); });
@@ -717,7 +780,12 @@ std::optional<Failure> Player::walkMenu(const Event& e)
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyClick(popup && popup->windowHandle() ? popup->windowHandle() : m_handle, QtKey(key));
     };
-    MenuState state = MenuAfterAlt();
+    // An entry chosen with the mouse may stay current, or not, depending on
+    // whether the window lost the keyboard since, which the window system
+    // decides: the walk starts where the bar stands, and the model is told.
+    const QAction* lingering = m_menuBar->activeAction();
+    m_model.setLingeringMenuEntry(lingering ? static_cast<int>(m_menuBar->actions().indexOf(lingering)) : -1);
+    MenuState state = MenuAfterAlt(m_model.lingeringMenuEntry());
     QTest::keyClick(m_handle, Qt::Key_Alt);
     if (auto failure = checkMenu(state, "after the lone Alt"))
         return failure;
@@ -807,6 +875,14 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
     auto note = [&](const char* category, std::string detail) {
         found.push_back({category, std::move(detail)});
     };
+    auto combined = [&]() -> std::optional<Failure> {
+        if (found.empty())
+            return std::nullopt;
+        Failure all = found.front();
+        for (std::size_t k = 1; k < found.size(); ++k)
+            all.detail += "; " + found[k].detail;
+        return all;
+    };
 
     if (m_model.ended()) {
         // Exit closes every window, and the program ends.
@@ -817,12 +893,7 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
                         + ") is still open");
         for (const QString& warning : TakeUnexpectedWarnings())
             note("qt warning", Str(warning));
-        if (found.empty())
-            return std::nullopt;
-        Failure all = found.front();
-        for (std::size_t k = 1; k < found.size(); ++k)
-            all.detail += "; " + found[k].detail;
-        return all;
+        return combined();
     }
     if (!m_dragStarted.empty())
         note("drag", m_dragStarted);
@@ -905,10 +976,7 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
 
     if (found.empty())
         return checkLayout();
-    Failure all = found.front();
-    for (std::size_t k = 1; k < found.size(); ++k)
-        all.detail += "; " + found[k].detail;
-    return all;
+    return combined();
 }
 
 std::optional<Failure> Player::checkPaint() const

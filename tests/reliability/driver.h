@@ -119,6 +119,9 @@ private:
     std::optional<Failure> checkMenu(const MenuState& want, const std::string& after) const;
     std::optional<Failure> playSteps(const std::vector<std::function<void()>>& steps);
     QPoint boxPoint(int box, double u, double v) const;
+    bool catchUp();
+    void pointAt(QWindow* window, QPoint at) const;
+    void clickAt(QWindow* window, Qt::MouseButton button, QPoint at, bool twice = false) const;
     bool activateMain();
     QPoint toWindow(QPoint client) const;
     QPoint pointIn(const Event& event) const;

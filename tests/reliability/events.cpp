@@ -238,9 +238,9 @@ std::string Describe(const MenuState& state)
     return "?";
 }
 
-MenuState MenuAfterAlt()
+MenuState MenuAfterAlt(int lingering)
 {
-    return {MenuState::Bar, kExitEntry, 0, false};
+    return {MenuState::Bar, lingering >= 0 ? lingering : kExitEntry, 0, false};
 }
 
 MenuStep MenuAfterKey(const MenuState& state, Key key)
@@ -493,6 +493,9 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
         break;
     case Action::Open:
         model.open(e.index);
+        // About is chosen on the bar itself; an advert from the Adverts
+        // menu, whose closing leaves no entry current.
+        model.setLingeringMenuEntry(e.index == 0 ? kAboutEntry : -1);
         break;
     case Action::Close:
         model.close(e.index);
@@ -510,7 +513,8 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
         model.setFocus(FocusOfBox(e.index));
         break;
     case Action::MenuKeys: {
-        MenuState state = MenuAfterAlt();
+        MenuState state = MenuAfterAlt(model.lingeringMenuEntry());
+        model.setLingeringMenuEntry(-1);
         for (const Key key : e.keys) {
             const MenuStep step = MenuAfterKey(state, key);
             state = step.state;
@@ -523,9 +527,11 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
         }
         break;
     }
+    case Action::CancelMenu:
+        model.setLingeringMenuEntry(-1);
+        break;
     case Action::Type:
     case Action::Paste:
-    case Action::CancelMenu:
     case Action::Resize:
         break; // the picker sees none of these
     }
@@ -700,7 +706,7 @@ Event Generator::displayOnly(const Model& model)
         static const Key kWeighted[] = {Key::Left, Key::Left, Key::Left, Key::Right, Key::Right, Key::Right,
             Key::Down, Key::Down, Key::Down, Key::Up, Key::Up, Key::Escape, Key::Space, Key::Return};
         e.action = Action::MenuKeys;
-        MenuState state = MenuAfterAlt();
+        MenuState state = MenuAfterAlt(model.lingeringMenuEntry());
         const int keys = m_rng.below(8);
         for (int k = 0; k < keys && state.mode != MenuState::Off; ++k) {
             e.keys.push_back(kWeighted[m_rng.below(static_cast<int>(std::size(kWeighted)))]);

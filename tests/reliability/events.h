@@ -112,7 +112,7 @@ int PositionAfterKey(Key key, int position);
 // reaches the bar and opens the menu afresh, Escape closes it back to the bar,
 // and Left or Right close it and go on along the bar; from then on the bar
 // opens Adverts again whenever it comes to it. Escape on the bar leaves the
-// keyboard mode.
+// keyboard mode, as does running an entry.
 inline constexpr int kMenuBarEntries = 3;
 inline constexpr int kExitEntry = 0, kAboutEntry = 1, kAdvertsEntry = 2;
 inline constexpr int kAdvertsItems = 3;
@@ -131,7 +131,8 @@ struct MenuStep {
     int window = -1; // the information window it opened
 };
 
-MenuState MenuAfterAlt();
+// A lone Alt starts on Exit, or on an entry still current from the mouse.
+MenuState MenuAfterAlt(int lingering = -1);
 MenuStep MenuAfterKey(const MenuState& state, Key key);
 std::string Describe(const MenuState& state);
 

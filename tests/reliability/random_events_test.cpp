@@ -6,10 +6,13 @@
 // On Qt's offscreen platform, and on a real X11 display (QT_QPA_PLATFORM=xcb),
 // where the events also take in the clipboard and the primary selection held
 // by other programs or by nobody, middle-click pastes, drags of selected text,
-// the menu bar's keyboard mode and pastes of every size.
+// the menu bar's keyboard mode and pastes of every size. When the menu runs
+// Exit, the program ends as designed and the run goes on in a fresh window,
+// as the user would start it again.
 //
 //   HUEWELL_SEED    first seed (a number, or "random"); default 5
-//   HUEWELL_EVENTS  events per seed; default 20000
+//   HUEWELL_EVENTS  events per seed; default 20000 (the X11 run in CTest, run
+//                   through random_events_x11_test.sh, sets about a minute's worth)
 //   HUEWELL_RUNS    how many seeds, counting up from the first; default 1
 //   HUEWELL_SHRINK_SECONDS  time allowed for shortening a failure; default 300
 #include "driver.h"
@@ -67,8 +70,15 @@ public:
     {
         m_seed = seed;
         m_next = 0;
+        m_shortening = false;
         for (auto& line : m_lines)
             line[0] = '\0';
+    }
+    // Shortening a failure replays the events: that is progress too.
+    void shortening()
+    {
+        m_shortening = true;
+        m_progress.fetch_add(1);
     }
     void record(std::uint64_t index, const std::string& what)
     {
@@ -81,10 +91,12 @@ public:
     // Only what a signal handler may do.
     void dump(const char* why) const
     {
-        char head[160];
-        const int length = std::snprintf(head, sizeof head,
-            "\n%s while seed %llu played its event %llu; the last events:\n", why,
-            static_cast<unsigned long long>(m_seed), static_cast<unsigned long long>(m_next));
+        char head[200];
+        const int length
+            = std::snprintf(head, sizeof head, "\n%s while seed %llu %s event %llu; the last events:\n", why,
+                static_cast<unsigned long long>(m_seed),
+                m_shortening ? "replayed a shorter sequence after failing at" : "played its",
+                static_cast<unsigned long long>(m_next));
         Write(head, length);
         for (std::uint64_t k = m_next > kKept ? m_next - kKept : 0; k < m_next; ++k)
             Write(m_lines[k % kKept], static_cast<int>(std::strlen(m_lines[k % kKept])));
@@ -100,6 +112,7 @@ private:
 
     std::uint64_t m_seed = 0;
     std::uint64_t m_next = 0;
+    bool m_shortening = false;
     char m_lines[kKept][kLineSize] {};
     std::atomic<long> m_progress {0};
 };
@@ -215,8 +228,10 @@ struct Shortened {
 
 Shortened Shorten(const Outcome& outcome, const Player::Sabotage& sabotage)
 {
-    const std::function<bool(const std::vector<Event>&)> fails
-        = [&](const std::vector<Event>& candidate) { return Replay(candidate, sabotage).has_value(); };
+    const std::function<bool(const std::vector<Event>&)> fails = [&](const std::vector<Event>& candidate) {
+        g_blackBox.shortening();
+        return Replay(candidate, sabotage).has_value();
+    };
     ShrinkBudget budget;
     budget.maxTime = std::chrono::seconds(EnvNumber("HUEWELL_SHRINK_SECONDS", 300));
     Shortened result;

@@ -10,7 +10,7 @@ namespace reliability {
 
 namespace {
 
-const char* const kAtomNames[] = {"CLIPBOARD", "PRIMARY"};
+const char* const kAtomNames[] = {"CLIPBOARD", "PRIMARY", "_HUEWELL_TEST_STAMP"};
 const char* const kXclipNames[] = {"clipboard", "primary"};
 
 } // namespace
@@ -22,7 +22,7 @@ SelectionOwners::SelectionOwners()
         m_error = "cannot connect to the X display";
         return;
     }
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 3; ++k) {
         const auto cookie = xcb_intern_atom(
             m_connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[k])), kAtomNames[k]);
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
@@ -53,18 +53,40 @@ std::uint32_t SelectionOwners::owner(Selection selection) const
     return owner;
 }
 
+void SelectionOwners::stamp(std::uint32_t window)
+{
+    xcb_change_property(
+        m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_clear_area(m_connection, 1, window, 0, 0, 1, 1);
+    xcb_flush(m_connection);
+}
+
+std::uint32_t SelectionOwners::inputFocus() const
+{
+    xcb_get_input_focus_reply_t* reply
+        = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const std::uint32_t focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
 void SelectionOwners::endProgram(Selection selection)
 {
     std::unique_ptr<QProcess>& program = m_programs[static_cast<int>(selection)];
     if (!program)
         return;
-    // It ends by itself once it loses the selection; otherwise it is told to.
+    // It ends by itself once it loses the selection; while it runs, the
+    // selection is its own, and it is told to end.
     if (program->state() != QProcess::NotRunning) {
+        const std::uint32_t held = owner(selection);
         program->terminate();
         if (!program->waitForFinished(2000)) {
             program->kill();
             program->waitForFinished(2000);
         }
+        // The server may give the next client the same window id: only once
+        // this one's is gone can a new owner be told from it.
+        QTest::qWaitFor([&] { return owner(selection) != held; }, 2000);
     }
     program.reset();
 }

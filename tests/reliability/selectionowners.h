@@ -2,7 +2,8 @@
 
 // Changes who holds the X selections (CLIPBOARD and PRIMARY) the way other
 // programs on the display change them: through a connection of its own, or
-// by starting xclip. Only for a real X11 display.
+// by starting xclip; and asks the server what it holds to be true. Only for
+// a real X11 display.
 
 #include "events.h"
 
@@ -30,6 +31,11 @@ public:
 
     // The window that holds the selection; 0 when nobody does.
     std::uint32_t owner(Selection selection) const;
+    // The window that has the keyboard, as the server sees it.
+    std::uint32_t inputFocus() const;
+    // Sends the window a property change, which carries the server's time,
+    // once the server has done all that this connection asked before.
+    void stamp(std::uint32_t window);
 
     // xclip takes the selection and offers data of the given type, answering
     // every request (large ones in pieces, as the protocol wants) until
@@ -48,7 +54,7 @@ private:
 
     xcb_connection_t* m_connection = nullptr;
     std::uint32_t m_silentWindow = 0;
-    std::array<std::uint32_t, 2> m_atoms {};
+    std::array<std::uint32_t, 3> m_atoms {}; // the two selections, then the stamp property
     std::array<std::unique_ptr<QProcess>, 2> m_programs;
     std::optional<std::string> m_error;
 };
