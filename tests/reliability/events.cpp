@@ -231,6 +231,8 @@ std::string Describe(const MenuState& state)
     case MenuState::Off:
         return "the menu bar out of keyboard mode";
     case MenuState::Bar:
+        if (state.entry < 0 || state.entry >= kMenuBarEntries)
+            return "the menu bar in keyboard mode with no entry current";
         return std::string("the menu bar in keyboard mode on ") + kEntryNames[state.entry];
     case MenuState::Open:
         return "the Adverts menu open on its entry " + std::to_string(state.item + 1);
