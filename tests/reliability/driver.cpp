@@ -5,14 +5,19 @@
 #include "layout.h"
 #include "mainwindow.h"
 #include "scrollbar.h"
+#include "selectionowners.h"
 #include "textbox.h"
 #include "windowfinder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +29,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace reliability {
 
@@ -150,7 +157,37 @@ void LetTheLoopRun()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QClipboard::Mode ModeOf(Selection selection)
+{
+    return selection == Selection::Clipboard ? QClipboard::Clipboard : QClipboard::Selection;
+}
+
+bool ProgramOwns(QClipboard::Mode mode)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+}
+
+// Another client took the selection or let it go; the program hears of it
+// through the event loop.
+bool ProgramLetGo(QClipboard::Mode mode)
+{
+    return QTest::qWaitFor([mode] { return !ProgramOwns(mode); }, 5000);
+}
+
+bool BoxIsEmpty(const ui::TextBox* box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(box->editor()))
+        return line->text().isEmpty();
+    return static_cast<const QPlainTextEdit*>(box->editor())->document()->isEmpty();
+}
+
 } // namespace
+
+bool OnRealDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 void InstallWarningWatch()
 {
@@ -184,11 +221,47 @@ Player::Player(const Sabotage& sabotage)
         m_buttons[b] = FindControl<QPushButton>(m_window.get(), QStringLiteral("Command%1").arg(b + 1));
     for (const layout::Placed& placed : layout::kControls)
         m_placed.emplace_back(FindControl(m_window.get(), QString::fromLatin1(placed.name), placed.index));
-    QGuiApplication::clipboard()->clear();
+    m_menuBar = m_window->menuBar();
+    m_adverts = m_menuBar->findChild<QMenu*>(QStringLiteral("adverts"));
+    if (!OnRealDisplay())
+        QGuiApplication::clipboard()->clear();
     m_window->show();
     m_handle = m_window->windowHandle();
+    // With no window manager on the display, nobody else gives the new window the keyboard.
+    m_window->activateWindow();
     m_started = QTest::qWaitForWindowActive(m_window.get());
     m_size = m_window->size();
+    if (OnRealDisplay()) {
+        // Every run starts with nobody holding either selection.
+        m_owners = std::make_unique<SelectionOwners>();
+        if (!m_owners->error()) {
+            catchUp();
+            for (const Selection selection : {Selection::Clipboard, Selection::Primary}) {
+                QGuiApplication::clipboard()->clear(ModeOf(selection));
+                m_owners->giveToNobody(selection);
+            }
+            m_started = m_started && catchUp() && ProgramLetGo(QClipboard::Clipboard)
+                && ProgramLetGo(QClipboard::Selection);
+        }
+    }
+    m_restingMenuBar = m_menuBar->grab().toImage();
+
+    // The boxes start no drags. A drag runs a loop of its own until the
+    // button comes up, and one started by a box's own timer after the
+    // release would wait forever for a release the test never sends: it is
+    // noted, and cancelled with Escape as a user would.
+    m_dragWatch.setInterval(5);
+    m_dragWatch.callOnTimeout([this] {
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (m_boxes[i]->editor()->findChildren<QDrag*>().isEmpty())
+                continue;
+            if (m_dragStarted.empty())
+                m_dragStarted = "box " + std::to_string(i) + " started a drag";
+            if (QGuiApplication::overrideCursor()) // the drag's own cursor: it still runs
+                QTest::keyClick(m_handle, Qt::Key_Escape);
+        }
+    });
+    m_dragWatch.start();
 }
 
 Player::~Player() = default;
@@ -197,10 +270,26 @@ bool Player::activateMain()
 {
     // The window manager brings the main window to the front when the user
     // turns back to it from an information window.
-    if (QGuiApplication::focusWindow() == m_handle)
+    if (!m_owners) {
+        if (QGuiApplication::focusWindow() == m_handle)
+            return true;
+        m_window->activateWindow();
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+    }
+    // On X11 the focus moves when the server says so, and a window just
+    // shown asks for it once it is mapped: wait for every window to be
+    // mapped, then until the server and the program agree that the main
+    // window has the keyboard.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowHandle())
+            QTest::qWaitForWindowExposed(top->windowHandle(), 2000);
+    const auto focused = [this] {
+        return QGuiApplication::focusWindow() == m_handle && m_owners->inputFocus() == m_window->winId();
+    };
+    if (focused())
         return true;
     m_window->activateWindow();
-    return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+    return QTest::qWaitFor(focused, 2000);
 }
 
 QPoint Player::toWindow(QPoint client) const
@@ -234,6 +323,8 @@ std::optional<Failure> Player::play(const Event& event, bool* skipped)
     }
     if (!m_started)
         return Failure {"windows", "the main window never became active"};
+    if (m_owners && m_owners->error())
+        return Failure {"display", *m_owners->error()};
     if (event.action != Action::Close && !activateMain())
         return Failure {"windows", "the main window could not be brought back to the front"};
     m_random.start(event.drawSeed);
@@ -252,7 +343,7 @@ std::optional<Failure> Player::play(const Event& event, bool* skipped)
 
     if (auto failure = checkAll())
         return failure;
-    if (paintCheckEvery > 0 && ++m_played % paintCheckEvery == 0)
+    if (paintCheckEvery > 0 && ++m_played % paintCheckEvery == 0 && !m_model.ended())
         return checkPaint();
     return std::nullopt;
 }
@@ -298,10 +389,13 @@ std::optional<Failure> Player::perform(const Event& e)
         }
         break;
     case Action::Paste:
-        QGuiApplication::clipboard()->setText(
-            QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
-        QTest::keyClick(m_handle, Qt::Key_V, Qt::ControlModifier);
-        break;
+        return paste(e);
+    case Action::Own:
+        return own(e);
+    case Action::TextDrag:
+        return dragText(e);
+    case Action::MenuKeys:
+        return walkMenu(e);
     case Action::Open:
         return openFromMenu(e.index);
     case Action::CancelMenu:
@@ -333,9 +427,9 @@ void Player::click(QPoint at, const Event& e)
     });
     leaveMenus.start(0);
     if (e.clicks == 2)
-        QTest::mouseDClick(m_handle, button, {}, at);
+        clickAt(m_handle, button, at, true);
     else
-        QTest::mouseClick(m_handle, button, {}, at);
+        clickAt(m_handle, button, at);
 }
 
 std::optional<Failure> Player::dragThumb(const Event& e)
@@ -361,6 +455,7 @@ std::optional<Failure> Player::dragThumb(const Event& e)
     const layout::Rect slider = layout::Slider(e.index);
     const QPoint start = toWindow(QPoint(slider.x, slider.y) + thumb.center());
     const QPoint end = start + QPoint(left - thumb.left(), stray);
+    pointAt(m_handle, start);
     QTest::mousePress(m_handle, Qt::LeftButton, {}, start);
     for (int step = 1; step <= e.steps; ++step)
         QTest::mouseMove(m_handle, start + (end - start) * step / e.steps);
@@ -385,19 +480,18 @@ std::optional<Failure> Player::openFromMenu(int which)
     QMenuBar* bar = m_window->menuBar();
     if (which == 0) {
         QAction* about = bar->findChild<QAction*>(kWindowObjects[0]);
-        QTest::mouseClick(
-            m_handle, Qt::LeftButton, {}, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
+        clickAt(m_handle, Qt::LeftButton, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
         return std::nullopt;
     }
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+    clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu did not open"};
     QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
     if (!entry)
         entry = adverts->actions().value(which - 1);
-    QTest::mouseClick(adverts->windowHandle(), Qt::LeftButton, {}, adverts->actionGeometry(entry).center());
+    clickAt(adverts->windowHandle(), Qt::LeftButton, adverts->actionGeometry(entry).center());
     if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu stayed open after its entry was chosen"};
     return std::nullopt;
@@ -407,7 +501,7 @@ std::optional<Failure> Player::cancelMenu()
 {
     QMenuBar* bar = m_window->menuBar();
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    QTest::mouseClick(m_handle, Qt::LeftButton, {},
+    clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
     if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
         return Failure {"menu", "the Adverts menu did not open"};
@@ -444,6 +538,275 @@ std::optional<Failure> Player::resizeAndRestore(const Event& e)
     settle();
     if (m_window->size() != m_size)
         return Failure {"layout", "the main window did not come back to its designed size"};
+    return std::nullopt;
+}
+
+bool Player::catchUp()
+{
+    // When another client takes or drops a selection, the program hears of
+    // it, and of the server's time then, from events it reads on its own;
+    // until it has, it would claim a selection with a time the server
+    // rejects as too old (real input would bring it a newer time anyway).
+    // The stamp brings the newest time; a round trip on the program's own
+    // connection puts every event sent to it before into its queue, and the
+    // loop then handles them.
+    m_owners->stamp(static_cast<std::uint32_t>(m_window->winId()));
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    LetTheLoopRun();
+    return true;
+}
+
+void Player::pointAt(QWindow* window, QPoint at) const
+{
+    // A real pointer travels to where it presses, and the widget it leaves
+    // hears of it: a menu bar entry it rested on stops being the current one.
+    if (m_owners)
+        QTest::mouseMove(window, at);
+}
+
+void Player::clickAt(QWindow* window, Qt::MouseButton button, QPoint at, bool twice) const
+{
+    pointAt(window, at);
+    if (twice)
+        QTest::mouseDClick(window, button, {}, at);
+    else
+        QTest::mouseClick(window, button, {}, at);
+}
+
+QPoint Player::boxPoint(int box, double u, double v) const
+{
+    return Inside(layout::Box(box), u, v, 2);
+}
+
+std::optional<Failure> Player::paste(const Event& e)
+{
+    if (!e.text.empty())
+        QGuiApplication::clipboard()->setText(
+            QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
+    switch (e.via) {
+    case Via::CtrlV:
+        QTest::keyClick(m_handle, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Via::ShiftInsert:
+        QTest::keyClick(m_handle, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Via::ContextMenu:
+        return pasteFromEditMenu(e.action == Action::Paste ? m_model.focus() : e.index);
+    case Via::MiddleClick: {
+        Event middle;
+        middle.button = Button::Middle;
+        click(toWindow(boxPoint(e.index, 0.5, 0.5)), middle);
+        break;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::pasteFromEditMenu(int box)
+{
+    // The edit menu runs on its own while the test waits; its Paste entry
+    // is clicked as soon as the menu shows, or the menu left when Paste is
+    // greyed out (nothing to paste).
+    bool handled = false;
+    QTimer chooser;
+    chooser.callOnTimeout([&] {
+        // Choosing an entry closes the menu, which then deletes itself.
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || !menu->windowHandle())
+            return;
+        chooser.stop();
+        handled = true;
+        // Qt names the entries of the editors' own menus.
+        const auto entry = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        if (entry && entry->isEnabled())
+            clickAt(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(entry).center());
+        if (menu && menu->isVisible())
+            menu->close();
+    });
+    chooser.start(0);
+    clickAt(m_handle, Qt::RightButton, toWindow(boxPoint(box, 0.5, 0.5)));
+    if (!QTest::qWaitFor([&] { return handled; }, 30000))
+        return Failure {"menu", "the edit menu of box " + std::to_string(box) + " did not open"};
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::own(const Event& e)
+{
+    if (!m_owners)
+        return Failure {"display", "only a real X11 display has selections that others own"};
+    const QClipboard::Mode mode = ModeOf(e.selection);
+    const char* const name = e.selection == Selection::Clipboard ? "the clipboard" : "the primary selection";
+    std::optional<std::string> error;
+    switch (e.owner) {
+    case Owner::Program: {
+        auto* data = new QMimeData;
+        if (e.offered >= 0)
+            data->setData(QString::fromLatin1(kOfferedTypes[e.offered]),
+                QByteArray(e.text.data(), static_cast<qsizetype>(e.text.size())));
+        QGuiApplication::clipboard()->setMimeData(data, mode);
+        if (!ProgramOwns(mode))
+            error = std::string("the program could not take ") + name;
+        break;
+    }
+    case Owner::Nobody:
+        QGuiApplication::clipboard()->clear(mode);
+        error = m_owners->giveToNobody(e.selection);
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
+            error = std::string("the program still holds ") + name + " after letting it go";
+        break;
+    case Owner::OtherProgram:
+        error = m_owners->giveToOtherProgram(e.selection, kOfferedTypes[e.offered], e.text);
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
+            error = std::string("the program did not hear that xclip took ") + name;
+        break;
+    case Owner::Silent:
+        error = m_owners->giveToSilentClient(e.selection);
+        if (!error && !(catchUp() && ProgramLetGo(mode)))
+            error = std::string("the program did not hear that the silent client took ") + name;
+        if (error)
+            break;
+        if (auto failure = paste(e))
+            return failure;
+        error = m_owners->giveToNobody(e.selection);
+        if (!error && !catchUp())
+            error = std::string("the program did not hear that the silent client let go of ") + name;
+        break;
+    }
+    if (error)
+        return Failure {"selection", *error};
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::playSteps(const std::vector<std::function<void()>>& steps)
+{
+    // A step may start a loop of its own (a drag runs until the button is
+    // released), so each step is due on a timer of its own, set before the
+    // step before it runs: it still comes inside such a loop.
+    QObject context;
+    std::size_t done = 0;
+    auto run = std::make_shared<std::function<void(std::size_t)>>();
+    *run = [&, weak = std::weak_ptr(run)](std::size_t k) {
+        if (k + 1 < steps.size())
+            QTimer::singleShot(1, &context, [weak, k] {
+                if (const auto next = weak.lock())
+                    (*next)(k + 1);
+            });
+        steps[k]();
+        ++done;
+    };
+    QTimer::singleShot(0, &context, [weak = std::weak_ptr(run)] {
+        if (const auto first = weak.lock())
+            (*first)(0);
+    });
+    if (!QTest::qWaitFor([&] { return done == steps.size(); }, 30000))
+        return Failure {"hang", "a press, moves and a release were not all taken"};
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::dragText(const Event& e)
+{
+    clickAt(m_handle, Qt::LeftButton, toWindow(boxPoint(e.index, e.u, e.v)));
+    const ui::TextBox* box = m_boxes[e.index];
+    if (BoxIsEmpty(box))
+        for (const char c : std::string("drag me"))
+            QTest::keyClick(m_handle, c);
+    QTest::keyClick(m_handle, Qt::Key_A, Qt::ControlModifier);
+    // The press lands on the first characters, inside the selection.
+    const layout::Rect r = layout::Box(e.index);
+    const QPoint grip = toWindow(QPoint(r.x + 5, r.y + box->editor()->fontMetrics().height() / 2 + 1));
+    const QPoint end
+        = toWindow(e.target == Target::Box ? boxPoint(e.toIndex, e.toU, e.toV) : QPoint(e.x, e.y));
+    std::vector<std::function<void()>> steps;
+    steps.emplace_back([this, grip] {
+        pointAt(m_handle, grip);
+        QTest::mousePress(m_handle, Qt::LeftButton, {}, grip);
+    });
+    for (int step = 1; step <= e.steps; ++step) {
+        const QPoint at = grip + (end - grip) * step / e.steps;
+        steps.emplace_back([this, at] { QTest::mouseMove(m_handle, at); });
+    }
+    steps.emplace_back([this, end] { QTest::mouseRelease(m_handle, Qt::LeftButton, {}, end); });
+    return playSteps(steps);
+}
+
+std::optional<Failure> Player::checkMenu(const MenuState& want, const std::string& after) const
+{
+    MenuState seen;
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (popup && popup != m_adverts)
+        return Failure {"menu", after + ": a popup other than the Adverts menu is open"};
+    if (popup) {
+        seen.mode = MenuState::Open;
+        seen.entry = kAdvertsEntry;
+        seen.item = static_cast<int>(m_adverts->actions().indexOf(m_adverts->activeAction()));
+    } else if (QApplication::focusWidget() == m_menuBar) {
+        seen.mode = MenuState::Bar;
+        seen.entry = static_cast<int>(m_menuBar->actions().indexOf(m_menuBar->activeAction()));
+    } else if (m_menuBar->activeAction()) {
+        return Failure {"menu", after + ": an entry of the menu bar is current, but the bar has no keyboard"};
+    }
+    if (seen.mode != want.mode || (want.mode != MenuState::Off && seen.entry != want.entry)
+        || (want.mode == MenuState::Open && seen.item != want.item))
+        return Failure {"menu", after + ": " + Describe(seen) + ", the model has " + Describe(want)};
+    if (want.mode != MenuState::Bar)
+        return std::nullopt;
+    // The user must see where Space or Return will go: the current entry
+    // looks different from the resting bar, and the others as they were.
+    const QImage now = m_menuBar->grab().toImage();
+    if (now.size() != m_restingMenuBar.size())
+        return std::nullopt; // the window was resized since; nothing to compare with
+    const qreal ratio = now.devicePixelRatio();
+    for (int entry = 0; entry < kMenuBarEntries; ++entry) {
+        const QRect area = m_menuBar->actionGeometry(m_menuBar->actions().at(entry));
+        const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+        const bool same = now.copy(pixels) == m_restingMenuBar.copy(pixels);
+        if (same == (entry == want.entry))
+            return Failure {"menu highlight",
+                after + ": entry " + std::to_string(entry + 1) + " of the menu bar looks "
+                    + (same ? "as it does at rest, though it is current"
+                            : "different, though it is not current")
+                    + Saved(now)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Player::walkMenu(const Event& e)
+{
+    auto send = [this](Key key) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup && popup->windowHandle() ? popup->windowHandle() : m_handle, QtKey(key));
+    };
+    // An entry chosen with the mouse may stay current, or not, depending on
+    // whether the window lost the keyboard since, which the window system
+    // decides: the walk starts where the bar stands, and the model is told.
+    const QAction* lingering = m_menuBar->activeAction();
+    m_model.setLingeringMenuEntry(lingering ? static_cast<int>(m_menuBar->actions().indexOf(lingering)) : -1);
+    MenuState state = MenuAfterAlt(m_model.lingeringMenuEntry());
+    QTest::keyClick(m_handle, Qt::Key_Alt);
+    if (auto failure = checkMenu(state, "after the lone Alt"))
+        return failure;
+    for (std::size_t k = 0; k < e.keys.size(); ++k) {
+        const MenuStep step = MenuAfterKey(state, e.keys[k]);
+        send(e.keys[k]);
+        state = step.state;
+        if (step.exit || step.window >= 0)
+            return std::nullopt; // the checks after the event see what it ran
+        if (auto failure = checkMenu(state, "after key " + std::to_string(k + 1) + " of the event"))
+            return failure;
+        if (state.mode == MenuState::Off)
+            return std::nullopt;
+    }
+    // Leave the menus as a user would, with Escape.
+    for (int escapes = 1; state.mode != MenuState::Off; ++escapes) {
+        send(Key::Escape);
+        state = MenuAfterKey(state, Key::Escape).state;
+        if (auto failure = checkMenu(state, "after " + std::to_string(escapes) + " Escape to leave the menu"))
+            return failure;
+    }
     return std::nullopt;
 }
 
@@ -512,6 +875,35 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
     auto note = [&](const char* category, std::string detail) {
         found.push_back({category, std::move(detail)});
     };
+    auto combined = [&]() -> std::optional<Failure> {
+        if (found.empty())
+            return std::nullopt;
+        Failure all = found.front();
+        for (std::size_t k = 1; k < found.size(); ++k)
+            all.detail += "; " + found[k].detail;
+        return all;
+    };
+
+    if (m_model.ended()) {
+        // Exit closes every window, and the program ends.
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                note("windows",
+                    "after Exit, window " + Str(top->windowTitle()) + " (" + Str(top->objectName())
+                        + ") is still open");
+        for (const QString& warning : TakeUnexpectedWarnings())
+            note("qt warning", Str(warning));
+        return combined();
+    }
+    if (!m_dragStarted.empty())
+        note("drag", m_dragStarted);
+    for (int i = 0; i < kBoxCount; ++i)
+        if (const auto* line = qobject_cast<const QLineEdit*>(m_boxes[i]->editor()))
+            if (line->text().size() > ui::TextBox::kOneLineLimit)
+                note("box text",
+                    "box " + std::to_string(i) + " holds " + std::to_string(line->text().size())
+                        + " characters, more than the " + std::to_string(ui::TextBox::kOneLineLimit)
+                        + " a one-line box takes");
 
     const PickerState seen = observe();
     for (std::string& broken : BrokenInvariants(seen))
@@ -584,10 +976,7 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
 
     if (found.empty())
         return checkLayout();
-    Failure all = found.front();
-    for (std::size_t k = 1; k < found.size(); ++k)
-        all.detail += "; " + found[k].detail;
-    return all;
+    return combined();
 }
 
 std::optional<Failure> Player::checkPaint() const
@@ -625,14 +1014,20 @@ std::optional<Failure> Player::checkPaint() const
 std::optional<std::pair<std::size_t, Failure>> Replay(
     const std::vector<Event>& events, const Player::Sabotage& sabotage)
 {
-    Player player(sabotage);
-    for (std::size_t i = 0; i < events.size(); ++i)
-        if (auto failure = player.play(events[i]))
+    auto player = std::make_unique<Player>(sabotage);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (player->ended()) {
+            player.reset(); // the program ended through Exit; the user starts it again
+            player = std::make_unique<Player>(sabotage);
+        }
+        if (auto failure = player->play(events[i]))
             return std::make_pair(i, *failure);
+    }
     // Painting is checked only now and then on the way; a shortened
     // sequence must still show a fault that only paint reveals.
-    if (auto failure = player.checkPaint())
-        return std::make_pair(events.size() - 1, *failure);
+    if (!player->ended())
+        if (auto failure = player->checkPaint())
+            return std::make_pair(events.size() - 1, *failure);
     return std::nullopt;
 }
 

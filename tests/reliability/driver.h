@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -21,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 class QWindow;
@@ -33,6 +36,8 @@ class TextBox;
 } // namespace ui
 
 namespace reliability {
+
+class SelectionOwners;
 
 struct Failure {
     std::string category; // which kind of check, e.g. "box colour", "focus"
@@ -60,6 +65,11 @@ private:
     std::vector<double> m_drawn;
 };
 
+// Whether the window system is a real X11 display, where the events that
+// need one (selections owned by others, middle-click pastes, drag and drop,
+// the menu bar's keyboard mode) can be played.
+bool OnRealDisplay();
+
 // Qt warnings that the offscreen platform gives for things it cannot do;
 // anything else a test treats as a fault.
 void InstallWarningWatch();
@@ -80,6 +90,8 @@ public:
     std::optional<Failure> play(const Event& event, bool* skipped = nullptr);
 
     const Model& model() const { return m_model; }
+    // Exit ran: the window is gone, and a new one must be started.
+    bool ended() const { return m_model.ended(); }
     ui::MainWindow& window() const { return *m_window; }
     ui::TextBox* box(int i) const { return m_boxes[static_cast<std::size_t>(i)]; }
 
@@ -99,6 +111,17 @@ private:
     std::optional<Failure> openFromMenu(int window);
     std::optional<Failure> cancelMenu();
     std::optional<Failure> resizeAndRestore(const Event& event);
+    std::optional<Failure> own(const Event& event);
+    std::optional<Failure> paste(const Event& event);
+    std::optional<Failure> pasteFromEditMenu(int box);
+    std::optional<Failure> dragText(const Event& event);
+    std::optional<Failure> walkMenu(const Event& event);
+    std::optional<Failure> checkMenu(const MenuState& want, const std::string& after) const;
+    std::optional<Failure> playSteps(const std::vector<std::function<void()>>& steps);
+    QPoint boxPoint(int box, double u, double v) const;
+    bool catchUp();
+    void pointAt(QWindow* window, QPoint at) const;
+    void clickAt(QWindow* window, Qt::MouseButton button, QPoint at, bool twice = false) const;
     bool activateMain();
     QPoint toWindow(QPoint client) const;
     QPoint pointIn(const Event& event) const;
@@ -114,6 +137,12 @@ private:
     std::array<ui::ScrollBar*, 3> m_sliders {};
     std::array<ui::Label*, 3> m_levels {};
     std::array<QPushButton*, 5> m_buttons {}; // White, Black, Grey, Random, Reset
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_adverts = nullptr;
+    QImage m_restingMenuBar; // as it looks with no entry current
+    std::unique_ptr<SelectionOwners> m_owners; // on a real display only
+    QTimer m_dragWatch;
+    std::string m_dragStarted; // which box started a drag, if one did
     std::vector<QPointer<QWidget>> m_placed; // in the order of layout::kControls
     QSize m_size;
     Model m_model;

@@ -17,6 +17,10 @@ const char* const kPartNames[]
 const char* const kKeyNames[] = {
     "Left", "Right", "Up", "Down", "Home", "End", "PageUp", "PageDown", "Space", "Return", "Escape", "Alt+"};
 const char* const kButtonNames[] = {"", "right-", "middle-"};
+const char* const kSelectionNames[] = {"the clipboard", "the primary selection"};
+const char* const kViaNames[]
+    = {"Ctrl+V", "Shift+Insert", "the Paste entry of its edit menu", "a middle click"};
+const char* const kEntryNames[] = {"Exit", "About", "Adverts"};
 
 template<class E> int Ord(E value)
 {
@@ -71,6 +75,37 @@ bool HitsCommand(const Event& event, Command* command)
 int PartDelta(Part part)
 {
     return part == Part::LeftArrow || part == Part::TroughLeft ? -1 : 1;
+}
+
+std::string Offered(const Event& e)
+{
+    return std::to_string(e.text.size()) + " bytes of "
+        + (e.offered < 0 ? std::string("data of no type") : kOfferedTypes[e.offered]) + " " + Quoted(e.text);
+}
+
+// Where a paste made by the event's means lands.
+std::string PasteTarget(const Event& e)
+{
+    if (e.via == Via::CtrlV || e.via == Via::ShiftInsert)
+        return "into the focused box with " + std::string(kViaNames[Ord(e.via)]);
+    return "into box " + std::to_string(e.index) + " with " + kViaNames[Ord(e.via)];
+}
+
+int Wrapped(int value, int count)
+{
+    return (value % count + count) % count;
+}
+
+// Text of an exact number of bytes, all ASCII, that reads like a user's;
+// in lines of the given length, or in one line.
+std::string Ascii(std::size_t bytes, std::size_t start, std::size_t line = 0)
+{
+    static const std::string kWords = "the websafe colour FF6600 on 336699 and CCCCCC; ";
+    std::string text;
+    text.reserve(bytes);
+    for (std::size_t i = 0; text.size() < bytes; ++i)
+        text.push_back(line && text.size() % line == line - 1 ? '\n' : kWords[(start + i) % kWords.size()]);
+    return text;
 }
 
 } // namespace
@@ -143,6 +178,10 @@ std::string Describe(const Event& e)
     case Action::Type:
         return "type " + Quoted(e.text) + " into the focused box";
     case Action::Paste:
+        if (e.via != Via::CtrlV || e.text.empty())
+            return (e.text.empty() ? std::string("paste what the clipboard holds")
+                                   : "paste " + std::to_string(e.text.size()) + " bytes " + Quoted(e.text))
+                + " " + PasteTarget(e);
         return "paste " + std::to_string(e.text.size()) + " bytes " + Quoted(e.text)
             + " into the focused box";
     case Action::Open:
@@ -154,8 +193,126 @@ std::string Describe(const Event& e)
     case Action::Resize:
         return "shrink the main window to " + std::to_string(e.x) + "x" + std::to_string(e.y)
             + ", maximise it, and restore it";
+    case Action::Own:
+        switch (e.owner) {
+        case Owner::Program:
+            return std::string("this program puts ") + Offered(e) + " on "
+                + kSelectionNames[Ord(e.selection)];
+        case Owner::Nobody:
+            return std::string("nobody holds ") + kSelectionNames[Ord(e.selection)];
+        case Owner::OtherProgram:
+            return std::string("another program takes ") + kSelectionNames[Ord(e.selection)] + " with "
+                + Offered(e);
+        case Owner::Silent:
+            return std::string("a client that never answers takes ") + kSelectionNames[Ord(e.selection)]
+                + "; paste " + PasteTarget(e) + "; the client lets go";
+        }
+        break;
+    case Action::TextDrag: {
+        std::string to = e.target == Target::Box
+            ? "box " + std::to_string(e.toIndex) + " at " + Fraction(e.toU, e.toV)
+            : "the client area at (" + std::to_string(e.x) + ", " + std::to_string(e.y) + ")";
+        return "click box " + std::to_string(e.index) + " at " + Fraction(e.u, e.v)
+            + ", select all its text and drag it to " + to + " in " + std::to_string(e.steps) + " moves";
+    }
+    case Action::MenuKeys: {
+        std::string text = "press Alt alone";
+        for (const Key key : e.keys)
+            text += std::string(", ") + kKeyNames[Ord(key)];
+        return text;
+    }
     }
     return "?";
+}
+
+std::string Describe(const MenuState& state)
+{
+    switch (state.mode) {
+    case MenuState::Off:
+        return "the menu bar out of keyboard mode";
+    case MenuState::Bar:
+        if (state.entry < 0 || state.entry >= kMenuBarEntries)
+            return "the menu bar in keyboard mode with no entry current";
+        return std::string("the menu bar in keyboard mode on ") + kEntryNames[state.entry];
+    case MenuState::Open:
+        return "the Adverts menu open on its entry " + std::to_string(state.item + 1);
+    }
+    return "?";
+}
+
+MenuState MenuAfterAlt(int lingering)
+{
+    return {MenuState::Bar, lingering >= 0 ? lingering : kExitEntry, 0, false};
+}
+
+MenuStep MenuAfterKey(const MenuState& state, Key key)
+{
+    MenuStep step {state};
+    MenuState& next = step.state;
+    auto openAdverts = [&] { next = {MenuState::Open, kAdvertsEntry, 0, true}; };
+    auto along = [&](int delta) {
+        next.mode = MenuState::Bar;
+        next.entry = Wrapped(state.entry + delta, kMenuBarEntries);
+        if (next.reopen && next.entry == kAdvertsEntry)
+            openAdverts();
+    };
+    switch (state.mode) {
+    case MenuState::Off:
+        break;
+    case MenuState::Bar:
+        switch (key) {
+        case Key::Left:
+        case Key::Right:
+            along(key == Key::Left ? -1 : 1);
+            break;
+        case Key::Up:
+        case Key::Down:
+        case Key::Space:
+        case Key::Return:
+            if (state.entry == kAdvertsEntry) {
+                openAdverts();
+            } else if (key == Key::Space || key == Key::Return) {
+                next = {};
+                if (state.entry == kExitEntry)
+                    step.exit = true;
+                else
+                    step.window = 0; // About
+            }
+            break;
+        case Key::Escape:
+            next = {};
+            break;
+        default:
+            break;
+        }
+        break;
+    case MenuState::Open:
+        switch (key) {
+        case Key::Up:
+        case Key::Down:
+            next.item = Wrapped(state.item + (key == Key::Up ? -1 : 1), kAdvertsItems);
+            break;
+        case Key::Return:
+            next = {};
+            step.window = 1 + state.item;
+            break;
+        case Key::Space:
+            openAdverts();
+            break;
+        case Key::Escape:
+            next = {MenuState::Bar, kAdvertsEntry, 0, false};
+            break;
+        case Key::Left:
+        case Key::Right:
+            next.reopen = true;
+            along(key == Key::Left ? -1 : 1);
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    return step;
 }
 
 Hit HitAt(int x, int y)
@@ -234,6 +391,11 @@ bool Applicable(const Event& e, const Model& model)
         return FocusIsBox(model.focus());
     case Action::Close:
         return model.isOpen(e.index);
+    case Action::Own:
+        return e.owner != Owner::Silent || e.via == Via::MiddleClick || e.via == Via::ContextMenu
+            || FocusIsBox(model.focus());
+    case Action::TextDrag:
+    case Action::MenuKeys:
     case Action::ThumbDrag:
     case Action::Tab:
     case Action::Backtab:
@@ -333,13 +495,45 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
         break;
     case Action::Open:
         model.open(e.index);
+        // About is chosen on the bar itself; an advert from the Adverts
+        // menu, whose closing leaves no entry current.
+        model.setLingeringMenuEntry(e.index == 0 ? kAboutEntry : -1);
         break;
     case Action::Close:
         model.close(e.index);
         break;
+    case Action::Own:
+        // A middle click or the edit menu gives the box the focus, like any click on it.
+        if (e.owner == Owner::Silent && (e.via == Via::MiddleClick || e.via == Via::ContextMenu))
+            model.setFocus(FocusOfBox(e.index));
+        break;
+    case Action::TextDrag:
+        // The boxes start no drag: a press, moves and a release in a box
+        // are the click that selected it. Released in another box, the
+        // press still belongs to the first one.
+        model.select(e.index);
+        model.setFocus(FocusOfBox(e.index));
+        break;
+    case Action::MenuKeys: {
+        MenuState state = MenuAfterAlt(model.lingeringMenuEntry());
+        model.setLingeringMenuEntry(-1);
+        for (const Key key : e.keys) {
+            const MenuStep step = MenuAfterKey(state, key);
+            state = step.state;
+            if (step.exit)
+                model.quit();
+            else if (step.window >= 0)
+                model.open(step.window);
+            if (state.mode == MenuState::Off)
+                break;
+        }
+        break;
+    }
+    case Action::CancelMenu:
+        model.setLingeringMenuEntry(-1);
+        break;
     case Action::Type:
     case Action::Paste:
-    case Action::CancelMenu:
     case Action::Resize:
         break; // the picker sees none of these
     }
@@ -429,8 +623,127 @@ std::string Generator::pasted()
     return text;
 }
 
+std::string Generator::pastedOfAnySize()
+{
+    // Around the limits a box may set (8 KiB, the one-line edit's usual
+    // 32,767 characters, a megabyte), one character beyond the basic plane
+    // that straddles such a limit, and a megabyte and more.
+    static const std::size_t kLimits[] = {8192, 32767, 32768};
+    const int roll = m_rng.below(1000);
+    const std::size_t start = static_cast<std::size_t>(m_rng.below(64));
+    if (roll < 700)
+        return pasted();
+    if (roll < 900) {
+        const std::size_t limit = kLimits[m_rng.below(static_cast<int>(std::size(kLimits)))];
+        return Ascii(limit - 1 + static_cast<std::size_t>(m_rng.below(3)), start);
+    }
+    if (roll < 940) {
+        const std::size_t limit = kLimits[m_rng.below(static_cast<int>(std::size(kLimits)))];
+        return Ascii(limit - 1, start) + "\xF0\x9F\x8E\xA8" + Ascii(3, start);
+    }
+    if (roll < 985)
+        return Ascii(65536 + static_cast<std::size_t>(m_rng.below(4096)), start);
+    // A megabyte in lines of 80: in one line that long, every key typed into
+    // a several-line box afterwards costs most of a second, which would eat
+    // the run's time.
+    return Ascii(
+        (1u << 20) + (m_rng.chance(50) ? 0u : 1u + static_cast<std::size_t>(m_rng.below(100))), start, 80);
+}
+
+Via Generator::pasteVia(bool middleClick)
+{
+    const int roll = m_rng.below(100);
+    if (middleClick && roll < 40)
+        return Via::MiddleClick;
+    return roll < 60 ? Via::CtrlV : roll < 80 ? Via::ShiftInsert : Via::ContextMenu;
+}
+
+Event Generator::displayOnly(const Model& model)
+{
+    Event e;
+    // The several-line boxes (0 and 1) paste through another editor than the rest.
+    const int box = m_rng.chance(50) ? m_rng.below(2) : m_rng.below(kBoxCount);
+    const int roll = m_rng.below(100);
+    if (roll < 30) {
+        e.action = Action::Own;
+        e.selection = m_rng.chance(50) ? Selection::Clipboard : Selection::Primary;
+        const int owner = m_rng.below(100);
+        e.owner = owner < 40 ? Owner::Program : owner < 65 ? Owner::Nobody : Owner::OtherProgram;
+        if (e.owner != Owner::Nobody) {
+            e.offered = m_rng.chance(65) ? 0 : 1 + m_rng.below(kOfferedTypeCount - 1);
+            if (e.owner == Owner::Program && m_rng.chance(8))
+                e.offered = -1;
+            e.text = pastedOfAnySize();
+        }
+    } else if (roll < 55) {
+        e.action = FocusIsBox(model.focus()) ? Action::Paste : Action::Tab;
+        e.via = pasteVia(false);
+        if (m_rng.chance(50))
+            e.text = pastedOfAnySize(); // else whatever the clipboard holds
+    } else if (roll < 75) {
+        e.action = Action::Click;
+        e.target = Target::Box;
+        e.index = box;
+        e.button = Button::Middle;
+        e.u = m_rng.unit();
+        e.v = m_rng.unit();
+    } else if (roll < 95) {
+        e.action = Action::TextDrag;
+        e.index = box;
+        e.u = m_rng.unit();
+        e.v = m_rng.unit();
+        if (m_rng.chance(70)) {
+            e.target = Target::Box;
+            e.toIndex = m_rng.chance(40) ? box : m_rng.below(kBoxCount);
+            e.toU = m_rng.unit();
+            e.toV = m_rng.unit();
+        } else {
+            e.target = Target::Point;
+            e.x = m_rng.below(layout::kClientWidth);
+            e.y = m_rng.below(layout::kClientHeight);
+        }
+        e.steps = 1 + m_rng.below(8);
+    } else {
+        // Mostly moves, so that a walk gets somewhere before it runs an entry.
+        static const Key kWeighted[] = {Key::Left, Key::Left, Key::Left, Key::Right, Key::Right, Key::Right,
+            Key::Down, Key::Down, Key::Down, Key::Up, Key::Up, Key::Escape, Key::Space, Key::Return};
+        e.action = Action::MenuKeys;
+        MenuState state = MenuAfterAlt(model.lingeringMenuEntry());
+        const int keys = m_rng.below(8);
+        for (int k = 0; k < keys && state.mode != MenuState::Off; ++k) {
+            e.keys.push_back(kWeighted[m_rng.below(static_cast<int>(std::size(kWeighted)))]);
+            const MenuStep step = MenuAfterKey(state, e.keys.back());
+            state = step.exit || step.window >= 0 ? MenuState {} : step.state;
+        }
+    }
+    return e;
+}
+
 Event Generator::next(const Model& model)
 {
+    if (m_realDisplay) {
+        // A client that never answers holds every paste for Qt's clipboard
+        // timeouts (seconds each), so it comes on a fixed, sparse schedule:
+        // early in a run, once for each selection.
+        const long due = ++m_count % 10000;
+        if (due == 400 || due == 900) {
+            Event e;
+            e.action = Action::Own;
+            e.owner = Owner::Silent;
+            e.index = m_rng.chance(60) ? m_rng.below(2) : m_rng.below(kBoxCount);
+            e.selection = due == 400 ? Selection::Clipboard : Selection::Primary;
+            e.via = e.selection == Selection::Primary ? Via::MiddleClick : pasteVia(false);
+            if (!Applicable(e, model))
+                e.via = Via::ContextMenu;
+            e.drawSeed = m_rng.next();
+            return e;
+        }
+        if (m_rng.chance(20)) {
+            Event e = displayOnly(model);
+            e.drawSeed = m_rng.next();
+            return e;
+        }
+    }
     Event e;
     const int roll = m_rng.below(1000);
     if (roll < 330) {

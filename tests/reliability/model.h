@@ -87,6 +87,20 @@ public:
     void open(int window) { m_open.at(static_cast<std::size_t>(window)) = true; }
     void close(int window) { m_open.at(static_cast<std::size_t>(window)) = false; }
 
+    // A menu bar entry chosen with the mouse (About: it has no menu) stays
+    // the bar's current one until the bar next leaves its keyboard mode or
+    // a menu of it closes; -1 for none.
+    int lingeringMenuEntry() const { return m_lingeringMenuEntry; }
+    void setLingeringMenuEntry(int entry) { m_lingeringMenuEntry = entry; }
+
+    // Exit ran: every window is gone and the program ends.
+    void quit()
+    {
+        m_ended = true;
+        m_open = {};
+    }
+    bool ended() const { return m_ended; }
+
 private:
     void moveHighlight(int to);
     void bringSlidersToSelectedBox();
@@ -96,6 +110,8 @@ private:
     PickerState m_state;
     int m_focus = 0;
     std::array<bool, kInfoWindowCount> m_open {};
+    bool m_ended = false;
+    int m_lingeringMenuEntry = -1;
 };
 
 // The rules that hold whenever no handler runs, read off any picker state

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace reliability;
@@ -192,24 +196,157 @@ TEST(Model, EncodesAsTheRulesSay)
 }
 
 // Whatever events it meets, the model itself keeps the invariants: a model
-// that broke them could not judge a window that keeps them.
+// that broke them could not judge a window that keeps them. The events of a
+// real display come in too, Exit among them, after which the user starts
+// the program again.
 TEST(Model, KeepsTheInvariantsUnderRandomEvents)
 {
-    Generator generator(7);
-    DrawSource source(11);
-    Model model;
-    for (int step = 0; step < 20000; ++step) {
-        const Event event = generator.next(model);
-        if (!Applicable(event, model))
-            continue;
-        std::vector<double> draws;
-        for (int i = 0; i < RandomCommands(event, model) * kDrawsPerRandom; ++i)
-            draws.push_back(source.next());
-        Apply(event, model, draws);
-        const auto broken = BrokenInvariants(model.picker());
-        ASSERT_TRUE(broken.empty()) << "after " << Describe(event) << ": " << broken.front();
-        ASSERT_GE(model.focus(), 0);
-        ASSERT_LT(model.focus(), kTabStops);
+    for (const bool realDisplay : {false, true}) {
+        SCOPED_TRACE(realDisplay ? "with the events of a real display" : "offscreen");
+        Generator generator(7, realDisplay);
+        DrawSource source(11);
+        Model model;
+        for (int step = 0; step < 20000; ++step) {
+            if (model.ended())
+                model = Model();
+            const Event event = generator.next(model);
+            if (!Applicable(event, model))
+                continue;
+            std::vector<double> draws;
+            for (int i = 0; i < RandomCommands(event, model) * kDrawsPerRandom; ++i)
+                draws.push_back(source.next());
+            Apply(event, model, draws);
+            const auto broken = BrokenInvariants(model.picker());
+            ASSERT_TRUE(broken.empty()) << "after " << Describe(event) << ": " << broken.front();
+            ASSERT_GE(model.focus(), 0);
+            ASSERT_LT(model.focus(), kTabStops);
+        }
+    }
+}
+
+// On a real display a run of a few thousand events meets every kind of
+// owner, paste and size that the X11 run is there for; offscreen, where
+// none of them can be played, it meets none.
+TEST(Generator, MixesInTheEventsOfARealDisplay)
+{
+    for (const bool realDisplay : {false, true}) {
+        SCOPED_TRACE(realDisplay ? "with the events of a real display" : "offscreen");
+        Generator generator(5, realDisplay);
+        Model model;
+        std::set<std::string> met;
+        for (int step = 0; step < 4000; ++step) {
+            if (model.ended()) {
+                met.insert("Exit");
+                model = Model();
+            }
+            const Event e = generator.next(model);
+            if (!Applicable(e, model))
+                continue;
+            if (e.action == Action::Own)
+                met.insert("owner " + std::to_string(static_cast<int>(e.owner)) + " of selection "
+                    + std::to_string(static_cast<int>(e.selection)));
+            if (e.action == Action::Own && e.offered > 0)
+                met.insert("odd type");
+            if (e.action == Action::Paste && e.text.empty())
+                met.insert("paste what is there");
+            if (e.action == Action::Paste || (e.action == Action::Own && e.owner == Owner::Silent))
+                met.insert("paste by " + std::to_string(static_cast<int>(e.via)));
+            if (e.action == Action::Click && e.button == Button::Middle && e.target == Target::Box)
+                met.insert("middle click in a box");
+            if (e.action == Action::TextDrag)
+                met.insert(e.target == Target::Box && e.toIndex != e.index ? "drag to another box" : "drag");
+            if (e.text.size() == 32768)
+                met.insert("32 KiB");
+            if (e.text.size() == 8192)
+                met.insert("8 KiB");
+            if (e.text.size() >= 1u << 20)
+                met.insert("1 MiB");
+            Apply(e, model, std::vector<double>(RandomCommands(e, model) * kDrawsPerRandom, 0.5));
+        }
+        const std::set<std::string> all = {"Exit", "owner 0 of selection 0", "owner 0 of selection 1",
+            "owner 1 of selection 0", "owner 1 of selection 1", "owner 2 of selection 0",
+            "owner 2 of selection 1", "owner 3 of selection 0", "owner 3 of selection 1", "odd type",
+            "paste what is there", "paste by 0", "paste by 1", "paste by 2", "paste by 3",
+            "middle click in a box", "drag", "drag to another box", "8 KiB", "32 KiB", "1 MiB"};
+        if (realDisplay) {
+            std::vector<std::string> missing;
+            std::set_difference(all.begin(), all.end(), met.begin(), met.end(), std::back_inserter(missing));
+            EXPECT_EQ(missing, std::vector<std::string>());
+        } else {
+            // Offscreen only Ctrl+V with text and the odd middle click.
+            met.erase("paste by 0");
+            met.erase("middle click in a box");
+            EXPECT_EQ(met, std::set<std::string>());
+        }
+    }
+}
+
+// The menu bar's keyboard walks, as Qt 6.4 with the Fusion style takes them
+// on a real display: L, R, U, D, E, S and T stand for Left, Right, Up, Down,
+// Escape, Space and Return after a lone Alt.
+TEST(Menu, WalksAsTheMenuBarDoes)
+{
+    struct Walk {
+        const char* keys;
+        MenuState::Mode mode;
+        int entry = 0;
+        int item = 0;
+        bool exit = false;
+        int window = -1;
+    };
+    using M = MenuState;
+    const Walk walks[] = {
+        {"", M::Bar, kExitEntry},
+        {"D", M::Bar, kExitEntry},
+        {"U", M::Bar, kExitEntry},
+        {"L", M::Bar, kAdvertsEntry},
+        {"E", M::Off},
+        {"S", M::Off, 0, 0, true},
+        {"T", M::Off, 0, 0, true},
+        {"RS", M::Off, 0, 0, false, 0},
+        {"RT", M::Off, 0, 0, false, 0},
+        {"RRT", M::Open, kAdvertsEntry, 0},
+        {"LD", M::Open, kAdvertsEntry, 0},
+        {"RRU", M::Open, kAdvertsEntry, 0},
+        {"RRDU", M::Open, kAdvertsEntry, 2},
+        {"RRDDDD", M::Open, kAdvertsEntry, 0},
+        {"RRDDS", M::Open, kAdvertsEntry, 0},
+        {"RRDDT", M::Off, 0, 0, false, 2},
+        {"RRDE", M::Bar, kAdvertsEntry},
+        {"RRDEE", M::Off},
+        {"RRDER", M::Bar, kExitEntry},
+        {"RRDR", M::Bar, kExitEntry},
+        {"RRDDL", M::Bar, kAboutEntry},
+        {"RRDLL", M::Bar, kExitEntry},
+        {"RRDLR", M::Open, kAdvertsEntry, 0},
+        {"RRDRT", M::Off, 0, 0, true},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.keys);
+        MenuState state = MenuAfterAlt();
+        bool exit = false;
+        int window = -1;
+        for (const char* key = walk.keys; *key; ++key) {
+            const Key pressed = std::string("LRUDEST").find(*key) == std::string::npos ? Key::Home
+                : *key == 'L'                                                          ? Key::Left
+                : *key == 'R'                                                          ? Key::Right
+                : *key == 'U'                                                          ? Key::Up
+                : *key == 'D'                                                          ? Key::Down
+                : *key == 'E'                                                          ? Key::Escape
+                : *key == 'S'                                                          ? Key::Space
+                                                                                       : Key::Return;
+            const MenuStep step = MenuAfterKey(state, pressed);
+            state = step.state;
+            exit = exit || step.exit;
+            window = step.window >= 0 ? step.window : window;
+        }
+        EXPECT_EQ(state.mode, walk.mode);
+        if (walk.mode != M::Off)
+            EXPECT_EQ(state.entry, walk.entry);
+        if (walk.mode == M::Open)
+            EXPECT_EQ(state.item, walk.item);
+        EXPECT_EQ(exit, walk.exit);
+        EXPECT_EQ(window, walk.window);
     }
 }
 

@@ -1,0 +1,144 @@
+#include "selectionowners.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace reliability {
+
+namespace {
+
+const char* const kAtomNames[] = {"CLIPBOARD", "PRIMARY", "_HUEWELL_TEST_STAMP"};
+const char* const kXclipNames[] = {"clipboard", "primary"};
+
+} // namespace
+
+SelectionOwners::SelectionOwners()
+{
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        m_error = "cannot connect to the X display";
+        return;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const auto cookie = xcb_intern_atom(
+            m_connection, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[k])), kAtomNames[k]);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
+        m_atoms[k] = reply ? reply->atom : 0;
+        std::free(reply);
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    m_silentWindow = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_silentWindow, screen->root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_flush(m_connection);
+}
+
+SelectionOwners::~SelectionOwners()
+{
+    for (const Selection selection : {Selection::Clipboard, Selection::Primary})
+        endProgram(selection);
+    if (m_connection)
+        xcb_disconnect(m_connection); // its window goes, and with it what the window held
+}
+
+std::uint32_t SelectionOwners::owner(Selection selection) const
+{
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, atom(selection)), nullptr);
+    const std::uint32_t owner = reply ? reply->owner : 0;
+    std::free(reply);
+    return owner;
+}
+
+void SelectionOwners::stamp(std::uint32_t window)
+{
+    xcb_change_property(
+        m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_clear_area(m_connection, 1, window, 0, 0, 1, 1);
+    xcb_flush(m_connection);
+}
+
+std::uint32_t SelectionOwners::inputFocus() const
+{
+    xcb_get_input_focus_reply_t* reply
+        = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const std::uint32_t focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
+void SelectionOwners::endProgram(Selection selection)
+{
+    std::unique_ptr<QProcess>& program = m_programs[static_cast<int>(selection)];
+    if (!program)
+        return;
+    // It ends by itself once it loses the selection; while it runs, the
+    // selection is its own, and it is told to end.
+    if (program->state() != QProcess::NotRunning) {
+        const std::uint32_t held = owner(selection);
+        program->terminate();
+        if (!program->waitForFinished(2000)) {
+            program->kill();
+            program->waitForFinished(2000);
+        }
+        // The server may give the next client the same window id: only once
+        // this one's is gone can a new owner be told from it.
+        QTest::qWaitFor([&] { return owner(selection) != held; }, 2000);
+    }
+    program.reset();
+}
+
+std::optional<std::string> SelectionOwners::giveToOtherProgram(
+    Selection selection, const std::string& type, const std::string& data)
+{
+    endProgram(selection);
+    const std::uint32_t before = owner(selection);
+    auto program = std::make_unique<QProcess>();
+    QStringList arguments {QStringLiteral("-selection"),
+        QString::fromLatin1(kXclipNames[static_cast<int>(selection)]), QStringLiteral("-quiet"),
+        QStringLiteral("-i")};
+    // Without a type xclip offers its data as UTF8_STRING and STRING, as a text editor does.
+    if (type != "text/plain")
+        arguments << QStringLiteral("-t") << QString::fromStdString(type);
+    program->start(QStringLiteral("xclip"), arguments);
+    if (!program->waitForStarted(5000))
+        return "xclip did not start: " + program->errorString().toStdString() + " (is it installed?)";
+    program->write(data.data(), static_cast<qint64>(data.size()));
+    program->closeWriteChannel();
+    QProcess* started = program.get();
+    m_programs[static_cast<int>(selection)] = std::move(program);
+    const bool taken = QTest::qWaitFor(
+        [&] {
+            const std::uint32_t now = owner(selection);
+            return (now != 0 && now != before && now != m_silentWindow)
+                || started->state() == QProcess::NotRunning;
+        },
+        10000);
+    if (!taken || started->state() == QProcess::NotRunning)
+        return std::string("xclip did not take ") + kAtomNames[static_cast<int>(selection)] + ": "
+            + started->readAllStandardError().toStdString();
+    return std::nullopt;
+}
+
+std::optional<std::string> SelectionOwners::giveToSilentClient(Selection selection)
+{
+    endProgram(selection);
+    xcb_set_selection_owner(m_connection, m_silentWindow, atom(selection), XCB_CURRENT_TIME);
+    if (owner(selection) != m_silentWindow)
+        return std::string("the silent client could not take ") + kAtomNames[static_cast<int>(selection)];
+    return std::nullopt;
+}
+
+std::optional<std::string> SelectionOwners::giveToNobody(Selection selection)
+{
+    xcb_set_selection_owner(m_connection, XCB_NONE, atom(selection), XCB_CURRENT_TIME);
+    if (owner(selection) != 0)
+        return std::string(kAtomNames[static_cast<int>(selection)]) + " still has an owner";
+    endProgram(selection);
+    return std::nullopt;
+}
+
+} // namespace reliability

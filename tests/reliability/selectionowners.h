@@ -1,0 +1,62 @@
+#pragma once
+
+// Changes who holds the X selections (CLIPBOARD and PRIMARY) the way other
+// programs on the display change them: through a connection of its own, or
+// by starting xclip; and asks the server what it holds to be true. Only for
+// a real X11 display.
+
+#include "events.h"
+
+#include <QProcess>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct xcb_connection_t;
+
+namespace reliability {
+
+class SelectionOwners {
+public:
+    SelectionOwners(); // connects to $DISPLAY
+    ~SelectionOwners(); // ends the programs it started, and lets go of what it holds
+    SelectionOwners(const SelectionOwners&) = delete;
+    SelectionOwners& operator=(const SelectionOwners&) = delete;
+
+    // What went wrong with the display, or nothing.
+    std::optional<std::string> error() const { return m_error; }
+
+    // The window that holds the selection; 0 when nobody does.
+    std::uint32_t owner(Selection selection) const;
+    // The window that has the keyboard, as the server sees it.
+    std::uint32_t inputFocus() const;
+    // Sends the window a property change, which carries the server's time,
+    // once the server has done all that this connection asked before.
+    void stamp(std::uint32_t window);
+
+    // xclip takes the selection and offers data of the given type, answering
+    // every request (large ones in pieces, as the protocol wants) until
+    // someone else takes the selection. Returns what went wrong, if anything.
+    std::optional<std::string> giveToOtherProgram(
+        Selection selection, const std::string& type, const std::string& data);
+    // A window of this connection takes the selection; nobody ever reads
+    // the requests sent to it.
+    std::optional<std::string> giveToSilentClient(Selection selection);
+    // The selection ends up with no owner.
+    std::optional<std::string> giveToNobody(Selection selection);
+
+private:
+    std::uint32_t atom(Selection selection) const { return m_atoms[static_cast<int>(selection)]; }
+    void endProgram(Selection selection);
+
+    xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_silentWindow = 0;
+    std::array<std::uint32_t, 3> m_atoms {}; // the two selections, then the stamp property
+    std::array<std::unique_ptr<QProcess>, 2> m_programs;
+    std::optional<std::string> m_error;
+};
+
+} // namespace reliability
