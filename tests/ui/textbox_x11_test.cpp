@@ -175,7 +175,13 @@ void TextBoxX11Test::init()
 void TextBoxX11Test::cleanup()
 {
     m_window.reset();
-    QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-x"), QStringLiteral("xclip")});
+    // Taking both selections back ends any xclip left holding one; it lives
+    // on this test's own display only, so no other program's copy is touched.
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"), mode);
+        QGuiApplication::clipboard()->clear(mode);
+    }
+    QApplication::processEvents();
 }
 
 void TextBoxX11Test::pastingNeverCrashes_data()
