@@ -1,11 +1,12 @@
 // Hostile use of the real windows: a megabyte pasted into a box, the main
 // window squeezed to almost nothing and blown up, and the information
 // windows opened and closed hundreds of times.
-#include "driver.h"
+#include "eventloop.h"
 #include "infowindowopener.h"
-#include "layout.h"
 #include "liveobjects.h"
 #include "mainwindow.h"
+#include "mainwindowlayout.h"
+#include "player.h"
 #include "programstyle.h"
 #include "textbox.h"
 
@@ -45,31 +46,6 @@ std::string Megabyte()
     for (std::size_t k = 0; text.size() < (1u << 20); ++k)
         text += pieces[k % std::size(pieces)];
     return text;
-}
-
-// What the menu entry of the window runs.
-void Open(ui::MainWindow& main, ui::InfoWindowId window)
-{
-    switch (window) {
-    case ui::InfoWindowId::About:
-        main.help_Click();
-        break;
-    case ui::InfoWindowId::Advert1:
-        main.advert1_Click();
-        break;
-    case ui::InfoWindowId::Advert2:
-        main.advert2_Click();
-        break;
-    case ui::InfoWindowId::Advert3:
-        main.advert3_Click();
-        break;
-    }
-}
-
-void LetTheLoopRun()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 #define CHECK_PLAYER(expression)                                                                             \
@@ -198,7 +174,7 @@ void HostileTest::openingAndClosingLeavesMemoryFlat()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto cycle = [&] {
-        Open(main, window);
+        main.infoWindows().show(window); // what the menu entry runs
         QWidget* shown = main.infoWindows().window(window);
         if (!shown)
             return false;

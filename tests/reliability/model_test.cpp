@@ -2,7 +2,8 @@
 // that a wrong model cannot hide a wrong program; and the shrinker against a
 // planted two-event fault. Links without the picker's code, so the model
 // cannot lean on it.
-#include "events.h"
+#include "effects.h"
+#include "generator.h"
 #include "model.h"
 #include "shrink.h"
 

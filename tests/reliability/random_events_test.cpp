@@ -15,10 +15,9 @@
 //                   through random_events_x11_test.sh, sets about a minute's worth)
 //   HUEWELL_RUNS    how many seeds, counting up from the first; default 1
 //   HUEWELL_SHRINK_SECONDS  time allowed for shortening a failure; default 300
-#include "driver.h"
-#include "events.h"
 #include "label.h"
 #include "mainwindow.h"
+#include "player.h"
 #include "programstyle.h"
 #include "shrink.h"
 #include "textbox.h"
@@ -202,24 +201,6 @@ Outcome Run(std::uint64_t seed, std::uint64_t events, const Player::Sabotage& sa
     return outcome;
 }
 
-// What a click lands on, by the layout.
-Hit ClickHit(const Event& e)
-{
-    if (e.action != Action::Click)
-        return {};
-    switch (e.target) {
-    case Target::Box:
-        return {Hit::Box, e.index};
-    case Target::Value:
-        return {Hit::Value, e.index};
-    case Target::Button:
-        return {Hit::Button, e.index};
-    case Target::Point:
-        break;
-    }
-    return HitAt(e.x, e.y);
-}
-
 struct Shortened {
     std::vector<Event> events;
     Failure failure;
@@ -343,7 +324,7 @@ void RandomEventsTest::aPlantedFaultIsReportedWithAShortSequence()
         const std::string report = Report(seed, outcome, shortened);
         QVERIFY2(Replay(shortened.events, sabotage), report.c_str());
         QVERIFY2(shortened.events.size() >= 2 && shortened.events.size() <= 6, report.c_str());
-        const Hit select = ClickHit(shortened.events.front());
+        const Hit select = HitOf(shortened.events.front());
         QVERIFY2((select.kind == Hit::Box || select.kind == Hit::Value) && select.index == 5, report.c_str());
         // No single event can go: each one left out, the fault stays hidden.
         for (std::size_t leftOut = 0; leftOut < shortened.events.size(); ++leftOut) {

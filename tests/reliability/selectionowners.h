@@ -5,7 +5,7 @@
 // by starting xclip; and asks the server what it holds to be true. Only for
 // a real X11 display.
 
-#include "events.h"
+#include "event.h"
 
 #include <QProcess>
 

@@ -315,4 +315,12 @@ void InstallAccessibility()
         watch.accessibilityActiveChanged(true);
 }
 
+void TellSelected(QObject* object, bool selected)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace ui

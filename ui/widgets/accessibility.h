@@ -1,5 +1,7 @@
 #pragma once
 
+class QObject;
+
 namespace ui {
 
 // What assistive tools get beyond Qt's defaults: text boxes and hex-code
@@ -11,5 +13,10 @@ namespace ui {
 // last heard or could read. Call once the QApplication exists and before any
 // window is built; calling it again changes nothing.
 void InstallAccessibility();
+
+// Tells assistive tools that the object became selected or stopped being so.
+// Qt's AT-SPI bridge turns only selection events into a change of the
+// "selected" state; a state-change event carrying it is dropped.
+void TellSelected(QObject* object, bool selected);
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #include "label.h"
 
+#include "accessibility.h"
 #include "systemcolours.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,11 +45,7 @@ void Label::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    // As for a text box: the AT-SPI bridge reports "selected" only from a selection event.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellSelected(this, selected);
 }
 
 void Label::click()

@@ -1,5 +1,6 @@
 #include "textbox.h"
 
+#include "accessibility.h"
 #include "systemcolours.h"
 
 #include <QAccessible>
@@ -111,12 +112,7 @@ void TextBox::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    // Qt's AT-SPI bridge turns only selection events into a change of the
-    // "selected" state; a state-change event carrying it is dropped.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-        QAccessible::updateAccessibility(&event);
-    }
+    TellSelected(this, selected);
 }
 
 void TextBox::click()

@@ -4,9 +4,13 @@
 // (the same route a pointer or a keyboard takes), and after each one holds
 // the window against the reference model and the invariants.
 
-#include "events.h"
+#include "effects.h"
+#include "event.h"
+#include "generator.h"
+#include "infowindowopener.h"
 #include "model.h"
 #include "randomsource.h"
+#include "warningwatch.h"
 
 #include <QImage>
 #include <QPointer>
@@ -70,10 +74,11 @@ private:
 // the menu bar's keyboard mode) can be played.
 bool OnRealDisplay();
 
-// Qt warnings that the offscreen platform gives for things it cannot do;
-// anything else a test treats as a fault.
-void InstallWarningWatch();
-QStringList TakeUnexpectedWarnings();
+// The information windows in the model's order, and the object names of
+// the menu entries that open them.
+inline constexpr ui::InfoWindowId kInfoWindows[] = {
+    ui::InfoWindowId::About, ui::InfoWindowId::Advert1, ui::InfoWindowId::Advert2, ui::InfoWindowId::Advert3};
+inline constexpr const char* kWindowObjects[] = {"help", "advert1", "advert2", "advert3"};
 
 class Player {
 public:
