@@ -131,7 +131,7 @@ void HostileTest::squeezingAndMaximisingMovesNothing()
     Player player;
     CHECK_PLAYER(player.play(Click(Target::Box, 5)));
     ui::MainWindow& window = player.window();
-    const QSize designed = window.size();
+    const QSize normal = window.size();
 
     if (maximised)
         window.showMaximized();
@@ -139,14 +139,14 @@ void HostileTest::squeezingAndMaximisingMovesNothing()
         window.resize(size);
     QTest::qWait(10);
     LetTheLoopRun();
-    QVERIFY(maximised ? window.isMaximized() : window.size() != designed);
+    QVERIFY(maximised ? window.isMaximized() : window.size() != normal);
     CHECK_PLAYER(player.checkLayout());
     if (window.centralWidget()->width() >= layout::kClientWidth
         && window.centralWidget()->height() >= layout::kClientHeight)
         CHECK_PLAYER(player.checkPaint()); // more white background, every control painted where it was
 
     window.showNormal();
-    window.resize(designed);
+    window.resize(normal);
     QTest::qWait(10);
     LetTheLoopRun();
     CHECK_PLAYER(player.checkAll());

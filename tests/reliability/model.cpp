@@ -111,7 +111,7 @@ Command CommandAtFocus(int focus)
 Model::Model()
 {
     // Boxes 0, 4, 6 and 8 start as the window-frame reference, box 2 black,
-    // the odd boxes white; label 0 carries the designed, darker highlight.
+    // the odd boxes white; label 0 carries the darker start-up highlight.
     m_state.box = {kReference, picker::kWhite, picker::kBlack, picker::kWhite, kReference, picker::kWhite,
         kReference, picker::kWhite, kReference};
     for (int i = 0; i < kBoxCount; ++i) {

@@ -67,7 +67,7 @@ Command CommandAtFocus(int focus);
 
 class Model {
 public:
-    Model(); // the designed start-up state, after the load handler
+    Model(); // the start-up state, after the load handler
 
     const PickerState& picker() const { return m_state; }
     int focus() const { return m_focus; }

@@ -342,10 +342,12 @@ TEST(Menu, WalksAsTheMenuBarDoes)
             window = step.window >= 0 ? step.window : window;
         }
         EXPECT_EQ(state.mode, walk.mode);
-        if (walk.mode != M::Off)
+        if (walk.mode != M::Off) {
             EXPECT_EQ(state.entry, walk.entry);
-        if (walk.mode == M::Open)
+        }
+        if (walk.mode == M::Open) {
             EXPECT_EQ(state.item, walk.item);
+        }
         EXPECT_EQ(exit, walk.exit);
         EXPECT_EQ(window, walk.window);
     }

@@ -202,7 +202,7 @@ bool Player::activateMain()
     // window has the keyboard.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->windowHandle())
-            QTest::qWaitForWindowExposed(top->windowHandle(), 2000);
+            (void)QTest::qWaitForWindowExposed(top->windowHandle(), 2000); // the focus check tells
     const auto focused = [this] {
         return QGuiApplication::focusWindow() == m_handle && m_owners->inputFocus() == m_window->winId();
     };
@@ -457,7 +457,7 @@ std::optional<Failure> Player::resizeAndRestore(const Event& e)
     m_window->resize(m_size);
     settle();
     if (m_window->size() != m_size)
-        return Failure {"layout", "the main window did not come back to its designed size"};
+        return Failure {"layout", "the main window did not come back to its own size"};
     return std::nullopt;
 }
 

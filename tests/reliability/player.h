@@ -100,7 +100,7 @@ public:
     ui::MainWindow& window() const { return *m_window; }
     ui::TextBox* box(int i) const { return m_boxes[static_cast<std::size_t>(i)]; }
 
-    // Every control at its designed place, in its designed container.
+    // Every control at its place in the layout table, in its container there.
     std::optional<Failure> checkLayout() const;
     // The window against the model, the invariants and the layout.
     std::optional<Failure> checkAll(bool midDrag = false) const;

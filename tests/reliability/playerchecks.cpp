@@ -156,7 +156,7 @@ std::optional<Failure> Player::checkLayout() const
         if (got != QRect(want.x, want.y, want.w, want.h))
             return Failure {"layout",
                 name + " stands at " + std::to_string(got.x()) + "," + std::to_string(got.y()) + " "
-                    + std::to_string(got.width()) + "x" + std::to_string(got.height()) + ", designed "
+                    + std::to_string(got.width()) + "x" + std::to_string(got.height()) + ", the layout has "
                     + std::to_string(want.x) + "," + std::to_string(want.y) + " " + std::to_string(want.w)
                     + "x" + std::to_string(want.h)};
         if (widget->parentWidget()->objectName() != QLatin1String(placed.container))

@@ -7,7 +7,7 @@
 // where the events also take in the clipboard and the primary selection held
 // by other programs or by nobody, middle-click pastes, drags of selected text,
 // the menu bar's keyboard mode and pastes of every size. When the menu runs
-// Exit, the program ends as designed and the run goes on in a fresh window,
+// Exit, the program ends, as it should, and the run goes on in a fresh window,
 // as the user would start it again.
 //
 //   HUEWELL_SEED    first seed (a number, or "random"); default 5
@@ -181,7 +181,7 @@ Outcome Run(std::uint64_t seed, std::uint64_t events, const Player::Sabotage& sa
     g_blackBox.start(seed);
     for (std::uint64_t n = 0; n < events; ++n) {
         if (player->ended()) {
-            // Exit ended the program, as designed; the user starts it again.
+            // Exit ended the program, as it should; the user starts it again.
             player.reset();
             player = std::make_unique<Player>(sabotage);
             ++outcome.restarts;

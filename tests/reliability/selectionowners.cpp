@@ -86,7 +86,7 @@ void SelectionOwners::endProgram(Selection selection)
         }
         // The server may give the next client the same window id: only once
         // this one's is gone can a new owner be told from it.
-        QTest::qWaitFor([&] { return owner(selection) != held; }, 2000);
+        (void)QTest::qWaitFor([&] { return owner(selection) != held; }, 2000); // the next owner's check tells
     }
     program.reset();
 }
