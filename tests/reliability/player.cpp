@@ -659,6 +659,13 @@ std::optional<Failure> Player::walkMenu(const Event& e)
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyClick(popup && popup->windowHandle() ? popup->windowHandle() : m_handle, QtKey(key));
     };
+    // A keyboard user's pointer rests off the bar: one resting on an entry
+    // without a menu clears it when the open Adverts menu closes over it
+    // (Qt's menu bar drops such an entry on any leave event), a quirk of the
+    // toolkit the walk does not model. The white client area above the
+    // banner does nothing under the pointer.
+    pointAt(m_handle, toWindow(QPoint(layout::kImage1.x + layout::kImage1.w / 2, layout::kImage1.y / 2)));
+    LetTheLoopRun();
     // An entry chosen with the mouse may stay current, or not, depending on
     // whether the window lost the keyboard since, which the window system
     // decides: the walk starts where the bar stands, and the model is told.
