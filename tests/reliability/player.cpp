@@ -467,17 +467,7 @@ bool Player::catchUp()
     // it, and of the server's time then, from events it reads on its own;
     // until it has, it would claim a selection with a time the server
     // rejects as too old (real input would bring it a newer time anyway).
-    // The stamp brings the newest time; a round trip on the program's own
-    // connection puts every event sent to it before into its queue, and the
-    // loop then handles them.
-    m_owners->stamp(static_cast<std::uint32_t>(m_window->winId()));
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    LetTheLoopRun();
-    return true;
+    return m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId()));
 }
 
 void Player::pointAt(QWindow* window, QPoint at) const

@@ -1,5 +1,6 @@
 #include "selectionowners.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <cstdlib>
@@ -34,10 +35,12 @@ SelectionOwners::SelectionOwners()
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_silentWindow, screen->root, 0, 0, 1, 1, 0,
         XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_flush(m_connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 SelectionOwners::~SelectionOwners()
 {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     for (const Selection selection : {Selection::Clipboard, Selection::Primary})
         endProgram(selection);
     if (m_connection)
@@ -53,12 +56,29 @@ std::uint32_t SelectionOwners::owner(Selection selection) const
     return owner;
 }
 
-void SelectionOwners::stamp(std::uint32_t window)
+bool SelectionOwners::stampHeard(std::uint32_t window)
 {
+    const long before = m_stampsHeard;
     xcb_change_property(
         m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_clear_area(m_connection, 1, window, 0, 0, 1, 1);
     xcb_flush(m_connection);
+    // Qt reads the display on a thread of its own and hands the events on:
+    // one turn of the loop may come before they arrive. A minute guards
+    // against a hang only.
+    return QTest::qWaitFor([&] { return m_stampsHeard > before; }, 60000);
+}
+
+bool SelectionOwners::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    // Qt passes each event to the filters before it handles it, and takes
+    // the server's time from a property change in the same call.
+    if (type == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_atoms[2])
+            ++m_stampsHeard;
+    }
+    return false;
 }
 
 std::uint32_t SelectionOwners::inputFocus() const

@@ -7,6 +7,7 @@
 
 #include "event.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QProcess>
 
 #include <array>
@@ -19,7 +20,7 @@ struct xcb_connection_t;
 
 namespace reliability {
 
-class SelectionOwners {
+class SelectionOwners final : public QAbstractNativeEventFilter {
 public:
     SelectionOwners(); // connects to $DISPLAY
     ~SelectionOwners(); // ends the programs it started, and lets go of what it holds
@@ -33,9 +34,12 @@ public:
     std::uint32_t owner(Selection selection) const;
     // The window that has the keyboard, as the server sees it.
     std::uint32_t inputFocus() const;
-    // Sends the window a property change, which carries the server's time,
-    // once the server has done all that this connection asked before.
-    void stamp(std::uint32_t window);
+    // Sends the program's window a property change, which carries the
+    // server's time, once the server has done all that this connection asked
+    // before; and waits until the program has handled it. From then on the
+    // program has heard of every event sent to it before, and knows a server
+    // time as new as any change this connection made. False if it never came.
+    bool stampHeard(std::uint32_t window);
 
     // xclip takes the selection and offers data of the given type, answering
     // every request (large ones in pieces, as the protocol wants) until
@@ -48,6 +52,8 @@ public:
     // The selection ends up with no owner.
     std::optional<std::string> giveToNobody(Selection selection);
 
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
 private:
     std::uint32_t atom(Selection selection) const { return m_atoms[static_cast<int>(selection)]; }
     void endProgram(Selection selection);
@@ -57,6 +63,7 @@ private:
     std::array<std::uint32_t, 3> m_atoms {}; // the two selections, then the stamp property
     std::array<std::unique_ptr<QProcess>, 2> m_programs;
     std::optional<std::string> m_error;
+    long m_stampsHeard = 0;
 };
 
 } // namespace reliability
