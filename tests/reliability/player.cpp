@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "eventloop.h"
+#include "hangguard.h"
 #include "infowindowopener.h"
 #include "label.h"
 #include "mainwindow.h"
@@ -105,7 +106,7 @@ bool ProgramOwns(QClipboard::Mode mode)
 // through the event loop.
 bool ProgramLetGo(QClipboard::Mode mode)
 {
-    return QTest::qWaitFor([mode] { return !ProgramOwns(mode); }, 5000);
+    return QTest::qWaitFor([mode] { return !ProgramOwns(mode); }, kHangGuardMs);
 }
 
 bool BoxIsEmpty(const ui::TextBox* box)
@@ -149,7 +150,7 @@ Player::Player(const Sabotage& sabotage)
     m_handle = m_window->windowHandle();
     // With no window manager on the display, nobody else gives the new window the keyboard.
     m_window->activateWindow();
-    m_started = QTest::qWaitForWindowActive(m_window.get());
+    m_started = QTest::qWaitForWindowActive(m_window.get(), kHangGuardMs);
     m_size = m_window->size();
     if (OnRealDisplay()) {
         // Every run starts with nobody holding either selection.
@@ -194,7 +195,7 @@ bool Player::activateMain()
         if (QGuiApplication::focusWindow() == m_handle)
             return true;
         m_window->activateWindow();
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, 2000);
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == m_handle; }, kHangGuardMs);
     }
     // On X11 the focus moves when the server says so, and a window just
     // shown asks for it once it is mapped: wait for every window to be
@@ -202,14 +203,14 @@ bool Player::activateMain()
     // window has the keyboard.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->windowHandle())
-            (void)QTest::qWaitForWindowExposed(top->windowHandle(), 2000); // the focus check tells
+            (void)QTest::qWaitForWindowExposed(top->windowHandle(), kHangGuardMs); // the focus check tells
     const auto focused = [this] {
         return QGuiApplication::focusWindow() == m_handle && m_owners->inputFocus() == m_window->winId();
     };
     if (focused())
         return true;
     m_window->activateWindow();
-    return QTest::qWaitFor(focused, 2000);
+    return QTest::qWaitFor(focused, kHangGuardMs);
 }
 
 QPoint Player::toWindow(QPoint client) const
@@ -406,13 +407,13 @@ std::optional<Failure> Player::openFromMenu(int which)
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
     clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
-    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "the Adverts menu did not open"};
     QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
     if (!entry)
         entry = adverts->actions().value(which - 1);
     clickAt(adverts->windowHandle(), Qt::LeftButton, adverts->actionGeometry(entry).center());
-    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "the Adverts menu stayed open after its entry was chosen"};
     return std::nullopt;
 }
@@ -423,10 +424,10 @@ std::optional<Failure> Player::cancelMenu()
     QMenu* adverts = bar->findChild<QMenu*>("adverts");
     clickAt(m_handle, Qt::LeftButton,
         bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
-    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "the Adverts menu did not open"};
     QTest::keyClick(adverts->windowHandle(), Qt::Key_Escape);
-    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, 2000))
+    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "Escape left the Adverts menu open"};
     // The first Escape leaves the menu bar selected, as on the desktops the
     // program follows; the second gives the keyboard back to the window.
@@ -539,7 +540,7 @@ std::optional<Failure> Player::pasteFromEditMenu(int box)
     });
     chooser.start(0);
     clickAt(m_handle, Qt::RightButton, toWindow(boxPoint(box, 0.5, 0.5)));
-    if (!QTest::qWaitFor([&] { return handled; }, 30000))
+    if (!QTest::qWaitFor([&] { return handled; }, kHangGuardMs))
         return Failure {"menu", "the edit menu of box " + std::to_string(box) + " did not open"};
     return std::nullopt;
 }
@@ -612,7 +613,7 @@ std::optional<Failure> Player::playSteps(const std::vector<std::function<void()>
         if (const auto first = weak.lock())
             (*first)(0);
     });
-    if (!QTest::qWaitFor([&] { return done == steps.size(); }, 30000))
+    if (!QTest::qWaitFor([&] { return done == steps.size(); }, kHangGuardMs))
         return Failure {"hang", "a press, moves and a release were not all taken"};
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "selectionowners.h"
 
+#include "hangguard.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -63,9 +65,8 @@ bool SelectionOwners::stampHeard(std::uint32_t window)
         m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(m_connection);
     // Qt reads the display on a thread of its own and hands the events on:
-    // one turn of the loop may come before they arrive. A minute guards
-    // against a hang only.
-    return QTest::qWaitFor([&] { return m_stampsHeard > before; }, 60000);
+    // one turn of the loop may come before they arrive.
+    return QTest::qWaitFor([&] { return m_stampsHeard > before; }, kHangGuardMs);
 }
 
 bool SelectionOwners::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
@@ -98,15 +99,19 @@ void SelectionOwners::endProgram(Selection selection)
     // It ends by itself once it loses the selection; while it runs, the
     // selection is its own, and it is told to end.
     if (program->state() != QProcess::NotRunning) {
-        const std::uint32_t held = owner(selection);
+        const std::uint32_t window = m_programWindows[static_cast<int>(selection)];
+        const bool holds = owner(selection) == window;
         program->terminate();
         if (!program->waitForFinished(2000)) {
             program->kill();
             program->waitForFinished(2000);
         }
         // The server may give the next client the same window id: only once
-        // this one's is gone can a new owner be told from it.
-        (void)QTest::qWaitFor([&] { return owner(selection) != held; }, 2000); // the next owner's check tells
+        // this one's is gone can a new owner be told from it. (It may have
+        // lost the selection already and not yet noticed.)
+        if (holds)
+            (void)QTest::qWaitFor(
+                [&] { return owner(selection) != window; }, kHangGuardMs); // the next owner's check tells
     }
     program.reset();
 }
@@ -130,13 +135,14 @@ std::optional<std::string> SelectionOwners::giveToOtherProgram(
     program->closeWriteChannel();
     QProcess* started = program.get();
     m_programs[static_cast<int>(selection)] = std::move(program);
+    std::uint32_t& window = m_programWindows[static_cast<int>(selection)];
     const bool taken = QTest::qWaitFor(
         [&] {
-            const std::uint32_t now = owner(selection);
-            return (now != 0 && now != before && now != m_silentWindow)
+            window = owner(selection);
+            return (window != 0 && window != before && window != m_silentWindow)
                 || started->state() == QProcess::NotRunning;
         },
-        10000);
+        kHangGuardMs);
     if (!taken || started->state() == QProcess::NotRunning)
         return std::string("xclip did not take ") + kAtomNames[static_cast<int>(selection)] + ": "
             + started->readAllStandardError().toStdString();

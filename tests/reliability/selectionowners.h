@@ -62,6 +62,7 @@ private:
     std::uint32_t m_silentWindow = 0;
     std::array<std::uint32_t, 3> m_atoms {}; // the two selections, then the stamp property
     std::array<std::unique_ptr<QProcess>, 2> m_programs;
+    std::array<std::uint32_t, 2> m_programWindows {}; // the window each program took its selection with
     std::optional<std::string> m_error;
     long m_stampsHeard = 0;
 };

@@ -83,7 +83,12 @@ fi
 if [ -n "$keep" ]; then cp "$shot" "$keep"; fi
 rm -rf "$shotdir"
 
-# Exit, first on the menu bar, through Weston's pointer.
+# Exit, first on the menu bar, through Weston's pointer. Weston follows the
+# X pointer only once it has entered Weston's window: one already inside
+# when the window was mapped is not followed, and a click would land where
+# Weston last saw it. So the pointer first leaves the window (900 x 700 on
+# a 1024 x 768 screen) and comes back in.
+xdotool mousemove 1010 760
 xdotool mousemove $((left + 12)) $((top + menubar / 2)) click 1
 for _ in $(seq 200); do
     kill -0 "$app" 2>/dev/null || break

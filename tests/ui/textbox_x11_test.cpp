@@ -2,6 +2,7 @@
 // the PRIMARY selection belong to whichever client owns them, or to none,
 // and where drags are real. Qt's offscreen platform hides all of this: its
 // clipboard is never empty and it has no drag and drop.
+#include "hangguard.h"
 #include "textbox.h"
 
 #include <QAction>
@@ -74,7 +75,7 @@ bool OwnByXclip(QClipboard::Mode mode, const QString& type, const QByteArray& da
     xclip.closeWriteChannel();
     // xclip leaves a server of its own behind, which takes the selection a
     // moment after its first process has ended.
-    if (!xclip.waitForFinished(60000) || xclip.exitCode() != 0)
+    if (!xclip.waitForFinished(kHangGuardMs) || xclip.exitCode() != 0)
         return false;
     const QString format = type == QLatin1String("UTF8_STRING") ? QStringLiteral("text/plain") : type;
     return QTest::qWaitFor(
@@ -82,7 +83,7 @@ bool OwnByXclip(QClipboard::Mode mode, const QString& type, const QByteArray& da
             const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
             return offered && offered->hasFormat(format);
         },
-        60000);
+        kHangGuardMs);
 }
 
 QString Text(const TextBox& box)
@@ -167,9 +168,9 @@ void TextBoxX11Test::init()
     for (TextBox* box : m_boxes)
         box->setInitialText(QStringLiteral("typed"));
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kHangGuardMs));
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kHangGuardMs));
 }
 
 void TextBoxX11Test::cleanup()
