@@ -181,7 +181,10 @@ for entry in "${themes[@]}"; do
     done
 
     activate "$main"
-    exit_through_menu "$main" "$app" "$menubar" || fail "Exit did not end the program"
+    if ! exit_through_menu "$main" "$app" "$menubar"; then
+        fail "Exit did not end the program cleanly; it said:"
+        tail -n 40 "$work/log" >&2
+    fi
     if [ -n "$keep" ]; then cp "$work/$tag"-*.png "$keep/"; fi
     if [ "$theme_failed" -eq 0 ]; then echo "$theme: every text readable in all five windows"; fi
 done
