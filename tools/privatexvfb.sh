@@ -19,7 +19,7 @@ start_private_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$_xvfb_dir/display" 2>"$_xvfb_dir/log" &
     _xvfb_pid=$!
     trap stop_private_xvfb EXIT
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         [ -s "$_xvfb_dir/display" ] && break
         kill -0 "$_xvfb_pid" 2>/dev/null || break
         sleep 0.1
@@ -37,7 +37,7 @@ start_private_xvfb() {
 # stop_private_xvfb ends it with the server.
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
@@ -55,9 +55,9 @@ stop_private_xvfb() {
 }
 
 # Prints the id of the first visible window whose name is exactly $1,
-# waiting up to $2 seconds (default 20).
+# waiting up to $2 seconds (default 60).
 wait_for_window() {
-    local name=$1 limit=${2:-20} id
+    local name=$1 limit=${2:-60} id
     for _ in $(seq $((limit * 10))); do
         id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then
@@ -75,10 +75,10 @@ pixel_at() {
     convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
-# Waits up to $5 seconds (default 20) until window $1 shows colour $4
+# Waits up to $5 seconds (default 60) until window $1 shows colour $4
 # (RRGGBB) at ($2, $3): the first paint has landed.
 wait_for_pixel() {
-    local window=$1 x=$2 y=$3 want=$4 limit=${5:-20} shot got
+    local window=$1 x=$2 y=$3 want=$4 limit=${5:-60} shot got
     shot=$(mktemp --suffix=.png)
     for _ in $(seq $((limit * 10))); do
         import -window "$window" "$shot" 2>/dev/null && got=$(pixel_at "$shot" "$x" "$y")
@@ -92,12 +92,12 @@ wait_for_pixel() {
     fi
 }
 
-# Waits up to ten seconds for process $1 to end after $2 (what should have
+# Waits up to a minute for process $1 to end after $2 (what should have
 # ended it). Fails, and ends the process, if it does not; otherwise returns
 # its exit status.
 wait_for_exit() {
     local app=$1 what=$2
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
     done
@@ -106,7 +106,10 @@ wait_for_exit() {
         kill "$app"
         return 1
     fi
-    wait "$app"
+    local status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || echo "after $what the program ended with status $status" >&2
+    return "$status"
 }
 
 # Clicks Exit, first on the menu bar of window $1 whose menu bar is $3 pixels

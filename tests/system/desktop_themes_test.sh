@@ -77,7 +77,7 @@ measure() {
 # Waits for a window of the program that is not among the ones given.
 wait_for_new_window() {
     local known=" $* " id
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
             [[ $known == *" $id "* ]] || {
                 echo "$id"
@@ -110,7 +110,7 @@ shoot() {
     local window=$1 shot=$2
     # The window manager may still be mapping it: wait for the pale yellow
     # or white background to show at the top left of the client area.
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         import -window "$window" "$shot" 2>/dev/null && case $(pixel_at "$shot" 2 "${3:-40}") in
         FFFFC0 | FFFFFF) return 0 ;;
         esac

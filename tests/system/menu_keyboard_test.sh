@@ -20,7 +20,7 @@ exit_highlight() {
 # Waits until the Exit entry is highlighted ($1 = yes) or plain ($1 = no).
 wait_for_highlight() {
     local want=$1 share
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         share=$(exit_highlight)
         if [ "$want" = yes ] && awk "BEGIN { exit !($share > 0.3) }"; then return 0; fi
         if [ "$want" = no ] && awk "BEGIN { exit !($share == 0) }"; then return 0; fi

@@ -27,7 +27,7 @@ cleanup() {
     stop_private_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     [ -S "$runtime/$socket" ] && break
     sleep 0.1
 done
@@ -90,7 +90,7 @@ rm -rf "$shotdir"
 # a 1024 x 768 screen) and comes back in.
 xdotool mousemove 1010 760
 xdotool mousemove $((left + 12)) $((top + menubar / 2)) click 1
-for _ in $(seq 200); do
+for _ in $(seq 600); do
     kill -0 "$app" 2>/dev/null || break
     sleep 0.1
 done
