@@ -245,10 +245,10 @@ void MainWindow::buildControls(QWidget* client)
     void (MainWindow::*const clickHandlers[5])() = {&MainWindow::Command1_Click, &MainWindow::Command2_Click,
         &MainWindow::Command3_Click, &MainWindow::Command4_Click, &MainWindow::Command5_Click};
     for (int b = 0; b < 5; ++b) {
-        const Button& spec = kButtons[b];
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), client);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(TwipsRect(spec.left, 5280, 855, 495));
+        const Button& entry = kButtons[b];
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), client);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(TwipsRect(entry.left, 5280, 855, 495));
         button->setAutoDefault(false);
         SetTextColour(button, kStandardText);
         connect(button, &QPushButton::clicked, this, clickHandlers[b]);

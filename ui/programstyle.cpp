@@ -72,6 +72,20 @@ constexpr RoleColours kLight[] = {
 };
 static_assert(std::size(kLight) == QPalette::NColorRoles, "every role has its colours");
 
+// Fusion's light palette, every role in every colour group set.
+QPalette LightPalette()
+{
+    // QPalette() starts as a copy of the application's; setting every role
+    // in every group leaves nothing of it.
+    QPalette palette;
+    for (const auto& entry : kLight) {
+        palette.setColor(QPalette::Active, entry.role, QColor::fromRgba(entry.active));
+        palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgba(entry.inactive));
+        palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
+    }
+    return palette;
+}
+
 } // namespace
 
 QByteArray KeepDesktopThemeOut()
@@ -89,19 +103,6 @@ void GiveBackDesktopTheme(const QByteArray& platformTheme)
 {
     if (!platformTheme.isNull())
         qputenv("QT_QPA_PLATFORMTHEME", platformTheme);
-}
-
-QPalette LightPalette()
-{
-    // QPalette() starts as a copy of the application's; setting every role
-    // in every group leaves nothing of it.
-    QPalette palette;
-    for (const auto& entry : kLight) {
-        palette.setColor(QPalette::Active, entry.role, QColor::fromRgba(entry.active));
-        palette.setColor(QPalette::Inactive, entry.role, QColor::fromRgba(entry.inactive));
-        palette.setColor(QPalette::Disabled, entry.role, QColor::fromRgba(entry.disabled));
-    }
-    return palette;
 }
 
 void ApplyProgramStyle()

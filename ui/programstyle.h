@@ -21,7 +21,4 @@ void GiveBackDesktopTheme(const QByteArray& platformTheme);
 // Call once QApplication exists and before any window is built.
 void ApplyProgramStyle();
 
-// Fusion's light palette, every role in every colour group set.
-QPalette LightPalette();
-
 } // namespace ui

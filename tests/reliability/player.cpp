@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -23,16 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
-
-#include <cstdio>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace reliability {
 

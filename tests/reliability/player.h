@@ -15,8 +15,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QSize>
-#include <QString>
-#include <QStringList>
 #include <QTimer>
 
 #include <array>

@@ -41,6 +41,7 @@ check "unreachable DISPLAY" $? "$output" display xvfb-run
 # A display of 256 colours, on which Qt can paint nothing: refused before any window.
 . "$here/../../tools/privatexvfb.sh"
 start_private_xvfb 800x600x8
+trap 'rm -rf "$runtime"; stop_private_xvfb' EXIT # the helper set a trap of its own
 output=$("$exe" 2>&1)
 check "8-bit display" $? "$output" "8-bit" "$DISPLAY"
 

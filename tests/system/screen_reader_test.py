@@ -410,7 +410,7 @@ class Checks:
     def check_random_tells_each_box_once_and_only_if_it_changed(self):
         # Random ends with box 9 selected; each box, slider and level is told at most once, with its
         # end state, and only when that differs from what it read before.
-        before, after = self.press_button("Random", [(SELECTED, self.boxes[8].path, 1)])
+        _, after = self.press_button("Random", [(SELECTED, self.boxes[8].path, 1)])
         assert after["selected"] == ([9], [9]), after["selected"]
         assert after["captions"] == after["codes"], after
 

@@ -90,16 +90,6 @@ rm -rf "$shotdir"
 # a 1024 x 768 screen) and comes back in.
 xdotool mousemove 1010 760
 xdotool mousemove $((left + 12)) $((top + menubar / 2)) click 1
-for _ in $(seq 600); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-    echo "Exit did not end the program"
-    exit 1
-fi
-status=0
-wait "$app" || status=$?
+wait_for_exit "$app" Exit || exit 1
 app=
-[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
 echo "native Wayland window '$title' of $appid, boxes painted, Exit ended it with status 0"

@@ -7,6 +7,7 @@
 // the real accessibility bus by tests/system/screen_reader_test.py: Qt hands
 // events on only while a tool listens.
 #include "accessibility.h"
+#include "boxpointer.h"
 #include "label.h"
 #include "mainwindow.h"
 #include "scriptedrandom.h"
@@ -14,7 +15,6 @@
 #include "textbox.h"
 #include "windowfinder.h"
 
-#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
@@ -41,13 +41,6 @@ QList<QAccessibleInterface*> Tree(QAccessibleInterface* root)
 }
 
 // Where a mouse click on a box lands: the editor, or a several-line editor's viewport.
-QWidget* ClickTarget(TextBox* box)
-{
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(box->editor()))
-        return area->viewport();
-    return box->editor();
-}
-
 // A main window with its own scripted random source, and its controls by name.
 struct Window {
     Window()
@@ -285,7 +278,7 @@ void AccessibilityTest::pressDoesExactlyWhatAClickDoes()
         onBox ? static_cast<QObject*>(clicked.box(index)) : clicked.value(index), SIGNAL(clicked(int)));
     QWidget* const focus = pressed.window.focusWidget();
 
-    QTest::mouseClick(onBox ? ClickTarget(clicked.box(index)) : clicked.value(index), Qt::LeftButton);
+    QTest::mouseClick(onBox ? PointerTarget(*clicked.box(index)) : clicked.value(index), Qt::LeftButton);
     Interface(pressedTarget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
     QCOMPARE(pressSpy, clickSpy);

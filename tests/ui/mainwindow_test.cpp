@@ -3,6 +3,7 @@
 // events, the tab order, the menu bar, and how the program's windows close.
 #include "colourcode.h"
 #include "frame.h"
+#include "hangguard.h"
 #include "infotexts.h"
 #include "label.h"
 #include "mainwindow.h"
@@ -474,7 +475,7 @@ void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
     QTimer hangGuard; // gone with the test, so it cannot end a later loop
     hangGuard.setSingleShot(true);
     hangGuard.callOnTimeout(qApp, [] { QCoreApplication::exit(1); });
-    hangGuard.start(5000);
+    hangGuard.start(kHangGuardMs);
 
     // Returns only once the last window has closed.
     QCOMPARE(QApplication::exec(), 0);

@@ -2,6 +2,7 @@
 // the PRIMARY selection belong to whichever client owns them, or to none,
 // and where drags are real. Qt's offscreen platform hides all of this: its
 // clipboard is never empty and it has no drag and drop.
+#include "boxpointer.h"
 #include "hangguard.h"
 #include "textbox.h"
 
@@ -92,13 +93,6 @@ QString Text(const TextBox& box)
 }
 
 // The widget that takes the editor's mouse events.
-QWidget* MouseTarget(const TextBox& box)
-{
-    if (auto* lines = qobject_cast<QPlainTextEdit*>(box.editor()))
-        return lines->viewport();
-    return box.editor();
-}
-
 void Paste(TextBox& box, Route route)
 {
     QWidget* editor = box.editor();
@@ -110,7 +104,7 @@ void Paste(TextBox& box, Route route)
         QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
         break;
     case Route::MiddleClick:
-        QTest::mouseClick(MouseTarget(box), Qt::MiddleButton, {}, QPoint(20, 8));
+        QTest::mouseClick(PointerTarget(box), Qt::MiddleButton, {}, QPoint(20, 8));
         break;
     case Route::ContextMenu: {
         QContextMenuEvent event(
@@ -167,6 +161,8 @@ void TextBoxX11Test::init()
     m_boxes[1]->setGeometry(100, 0, 89, 89);
     for (TextBox* box : m_boxes)
         box->setInitialText(QStringLiteral("typed"));
+    // The window must come up and take the keyboard; how soon is not the
+    // test's business, so the wait is bounded only against a hang.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kHangGuardMs));
     m_window->activateWindow();
@@ -326,7 +322,7 @@ void TextBoxX11Test::boxesTakeNoDrops()
 {
     for (TextBox* box : m_boxes) {
         QVERIFY(!box->editor()->acceptDrops());
-        QVERIFY(!MouseTarget(*box)->acceptDrops());
+        QVERIFY(!PointerTarget(*box)->acceptDrops());
         if (auto* line = qobject_cast<QLineEdit*>(box->editor()))
             QVERIFY(!line->dragEnabled());
     }
