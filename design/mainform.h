@@ -205,6 +205,8 @@ static_assert(kBoxCount == picker::kBoxCount, "one box for each the picker colou
 static_assert(CountOf(kForm1Controls, "Lblvalues") == kBoxCount, "one value label for each box");
 static_assert(CountOf(kForm1Controls, Kind::ScrollBar) == picker::kChannelCount, "one slider a channel");
 inline constexpr int kButtonCount = CountOf(kForm1Controls, Kind::Button);
+// The controls that take the focus: the Tab key walks these.
+inline constexpr int kFocusStops = kBoxCount + CountOf(kForm1Controls, Kind::ScrollBar) + kButtonCount;
 
 constexpr bool StartsAsDesigned()
 {
