@@ -99,8 +99,8 @@ void MainWindow::buildControls(QWidget* client)
 
     // What the picker reads and writes.
     for (int i = 0; i < picker::kBoxCount; ++i) {
-        m_boxes[i] = static_cast<TextBox*>(Built(m_built, "Text1", i));
-        m_values[i] = static_cast<Label*>(Built(m_built, "Lblvalues", i));
+        m_boxes[i] = static_cast<TextBox*>(Built(m_built, design::Box(i).name, i));
+        m_values[i] = static_cast<Label*>(Built(m_built, design::ValueLabel(i).name, i));
     }
     for (int c = 0; c < picker::kChannelCount; ++c) {
         m_sliders[c] = static_cast<ScrollBar*>(Built(m_built, design::kChannels[c].slider));
