@@ -65,18 +65,24 @@ void MainWindow::buildMenuBar()
 {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
-    QMenu* submenu = nullptr;
     for (const design::MenuEntry& entry : design::kMenu) {
-        QAction* action = nullptr;
         if (entry.handler.empty()) {
-            submenu = bar->addMenu(ToQString(entry.caption));
+            QMenu* submenu = bar->addMenu(ToQString(entry.caption));
             submenu->setObjectName(ToQString(entry.name));
             continue;
         }
-        action = entry.under.empty() ? bar->addAction(ToQString(entry.caption))
-                                     : submenu->addAction(ToQString(entry.caption));
+        QAction* action = entry.under.empty()
+            ? bar->addAction(ToQString(entry.caption))
+            : bar->findChild<QMenu*>(ToQString(entry.under))->addAction(ToQString(entry.caption));
         action->setObjectName(ToQString(entry.name));
-        bind(action, QMetaMethod::fromSignal(&QAction::triggered), entry.handler);
+        if (entry.opens >= 0) {
+            // What help_Click and the advertN_Click slots do, for every
+            // information window the design lists, however many.
+            const auto which = static_cast<InfoWindowId>(entry.opens);
+            connect(action, &QAction::triggered, this, [this, which] { m_infoWindows->show(which); });
+        } else {
+            bind(action, QMetaMethod::fromSignal(&QAction::triggered), entry.handler);
+        }
     }
 }
 
