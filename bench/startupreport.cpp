@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kTargetRatio = 1.2;
+constexpr double kTargetRatio = 1.05;
 
 struct Run {
     int number;

@@ -106,7 +106,7 @@ table([f"{runs} runs each (`tools/benchmarks.sh {runs}`)", "bare Qt", "Huewell",
 medians = {}
 for run in json.load(open(os.path.join(results, "events.json")))["benchmarks"]:
     if run.get("aggregate_name") == "median":
-        medians[run["run_name"]] = run["real_time"]
+        medians[re.sub(r"/iterations:\d+$", "", run["run_name"])] = run["real_time"]
 def us(name):
     value = medians.get(name)
     return "-" if value is None else (f"{value:.2f}" if value < 10 else f"{value:.0f}" if value >= 100 else f"{value:.1f}")
