@@ -9,6 +9,7 @@
 //
 //   paste_benchmark [--clicks=N] [--mib=1,10,100]
 //   paste_benchmark --case BOX MIB PARAGRAPH [--clicks=N]   (one case; used internally)
+#include "boxclicks.h"
 #include "mainwindow.h"
 #include "programstyle.h"
 #include "textbox.h"
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -57,12 +57,6 @@ QString Text(qsizetype bytes, bool paragraph)
     return text;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 int RunCase(int box, int mib, bool paragraph, int clicks)
 {
     ui::MainWindow window;
@@ -88,22 +82,11 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
     const qsizetype kept = target->text().size();
     QGuiApplication::clipboard()->clear();
 
-    // Two boxes whose colours differ in every channel: each click moves all
-    // three sliders and so recolours the clicked box three times.
     window.Command4_Click();
-    std::vector<double> clickMs;
-    for (int i = 0; i < clicks; ++i) {
-        window.Text1_Click(other);
-        target->setBackColour(i % 2 ? 0x336699 : 0xCC9933);
-        QCoreApplication::processEvents();
-        clock.restart();
-        window.Text1_Click(box);
-        QCoreApplication::processEvents();
-        clickMs.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    const double clickMs = bench::MedianRecolourClickMs(window, *target, other, clicks);
     std::printf("%s\t%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n",
         box == kOneLineBox ? "one line" : "several lines", paragraph ? "one paragraph" : "short lines", mib,
-        static_cast<long long>(kept), pasteMs, Median(clickMs), StatusMiB("VmRSS:"), StatusMiB("VmHWM:"));
+        static_cast<long long>(kept), pasteMs, clickMs, StatusMiB("VmRSS:"), StatusMiB("VmHWM:"));
     return 0;
 }
 

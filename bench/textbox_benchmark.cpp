@@ -9,6 +9,7 @@
 // tools/benchmarks.sh runs it on a private Xvfb, through Qt's X11 platform.
 //
 //   textbox_benchmark [--repeats=N]
+#include "boxclicks.h"
 #include "mainwindow.h"
 #include "programstyle.h"
 #include "textbox.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -46,12 +48,6 @@ QString Text(bool mixed, bool lines, qsizetype length)
     return text;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 struct Result {
     qsizetype kept;
     double keyMs;
@@ -62,7 +58,10 @@ Result RunCase(const QString& text, int repeats)
 {
     ui::MainWindow window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "textbox_benchmark: the window did not show\n");
+        std::exit(1);
+    }
     ui::TextBox* box = nullptr;
     for (auto* candidate : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
         if (candidate->index() == kBox)
@@ -90,21 +89,9 @@ Result RunCase(const QString& text, int repeats)
         QCoreApplication::processEvents();
         keys.push_back(clock.nsecsElapsed() / 1e6);
     }
-    result.keyMs = Median(keys);
+    result.keyMs = bench::Median(keys);
 
-    // Two boxes whose colours differ in every channel: each click moves all
-    // three sliders and so recolours the clicked box three times.
-    std::vector<double> clicks;
-    for (int i = 0; i < repeats; ++i) {
-        window.Text1_Click(kOtherBox);
-        box->setBackColour(i % 2 ? 0x336699 : 0xCC9933);
-        QCoreApplication::processEvents();
-        clock.start();
-        window.Text1_Click(kBox);
-        QCoreApplication::processEvents();
-        clicks.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    result.clickMs = Median(clicks);
+    result.clickMs = bench::MedianRecolourClickMs(window, *box, kOtherBox, repeats);
     return result;
 }
 
