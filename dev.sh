@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 readonly PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgtest-dev libbenchmark-dev libxcb1-dev
-    xvfb xauth x11-utils xdotool xclip imagemagick python3-pil
+    xvfb xauth x11-utils xdotool xclip imagemagick python3-pil valgrind
     openbox qt6-gtk-platformtheme weston qt6-wayland
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file lintian desktop-file-utils appstream

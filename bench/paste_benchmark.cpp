@@ -1,13 +1,15 @@
 // What a large paste costs: for a one-line and a several-line box, and
-// pastes of 1, 10 and 100 MiB, how long the paste holds the window (with
-// its repaint), how long a click that recolours the full box then takes
-// with its repaint, and the memory the program holds afterwards.
+// pastes of 1, 10 and 100 MiB in short lines (and, into the several-line
+// box, in one paragraph too), how long the paste holds the window (with its
+// repaint), how long a click that recolours the full box then takes with its
+// repaint, and the memory the program holds afterwards.
 //
 // Each case runs in a process of its own, so its peak memory is its own.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //
 //   paste_benchmark [--clicks=N] [--mib=1,10,100]
-//   paste_benchmark --case BOX MIB [--clicks=N]     (one case; used internally)
+//   paste_benchmark --case BOX MIB PARAGRAPH [--clicks=N]   (one case; used internally)
+#include "boxclicks.h"
 #include "mainwindow.h"
 #include "programstyle.h"
 #include "textbox.h"
@@ -21,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -42,10 +43,12 @@ double StatusMiB(const char* field)
     return -1;
 }
 
-// Hex codes and words over many short lines, as a designer's notes might be.
-QString Text(qsizetype bytes)
+// Hex codes and words over many short lines, as a designer's notes might
+// be, or in one paragraph, as a minified style sheet or a JSON blob is.
+QString Text(qsizetype bytes, bool paragraph)
 {
-    static const QString piece = QStringLiteral("FF6600 336699 the websafe colour picker\n");
+    const QString piece = paragraph ? QStringLiteral("FF6600 336699 the websafe colour picker ")
+                                    : QStringLiteral("FF6600 336699 the websafe colour picker\n");
     QString text;
     text.reserve(bytes + piece.size());
     while (text.size() < bytes)
@@ -54,13 +57,7 @@ QString Text(qsizetype bytes)
     return text;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
-int RunCase(int box, int mib, int clicks)
+int RunCase(int box, int mib, bool paragraph, int clicks)
 {
     ui::MainWindow window;
     window.show();
@@ -72,7 +69,7 @@ int RunCase(int box, int mib, int clicks)
         if (candidate->index() == box)
             target = candidate;
 
-    QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20));
+    QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20, paragraph));
     window.Text1_Click(box);
     target->editor()->setFocus();
     QCoreApplication::processEvents();
@@ -85,22 +82,11 @@ int RunCase(int box, int mib, int clicks)
     const qsizetype kept = target->text().size();
     QGuiApplication::clipboard()->clear();
 
-    // Two boxes whose colours differ in every channel: each click moves all
-    // three sliders and so recolours the clicked box three times.
     window.Command4_Click();
-    std::vector<double> clickMs;
-    for (int i = 0; i < clicks; ++i) {
-        window.Text1_Click(other);
-        target->setBackColour(i % 2 ? 0x336699 : 0xCC9933);
-        QCoreApplication::processEvents();
-        clock.restart();
-        window.Text1_Click(box);
-        QCoreApplication::processEvents();
-        clickMs.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::printf("%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n", box == kOneLineBox ? "one line" : "several lines",
-        mib, static_cast<long long>(kept), pasteMs, Median(clickMs), StatusMiB("VmRSS:"),
-        StatusMiB("VmHWM:"));
+    const double clickMs = bench::MedianRecolourClickMs(window, *target, other, clicks);
+    std::printf("%s\t%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n",
+        box == kOneLineBox ? "one line" : "several lines", paragraph ? "one paragraph" : "short lines", mib,
+        static_cast<long long>(kept), pasteMs, clickMs, StatusMiB("VmRSS:"), StatusMiB("VmHWM:"));
     return 0;
 }
 
@@ -125,25 +111,29 @@ int main(int argc, char* argv[])
         }
     }
     if (args.value(0) == QLatin1String("--case"))
-        return RunCase(args.value(1).toInt(), args.value(2).toInt(), clicks);
+        return RunCase(args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt() != 0, clicks);
 
-    std::printf("box\tMiB pasted\tcharacters kept\tpaste ms\tclick ms (median)\tresident MiB\tpeak MiB\n");
+    std::printf(
+        "box\ttext\tMiB pasted\tcharacters kept\tpaste ms\tclick ms (median)\tresident MiB\tpeak MiB\n");
     std::fflush(stdout);
     bool held = true;
     for (int box : {kOneLineBox, kSeveralLineBox})
-        for (int mib : sizes) {
-            QProcess run;
-            run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            run.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--case"), QString::number(box), QString::number(mib),
-                    QStringLiteral("--clicks=%1").arg(clicks)});
-            run.waitForFinished(-1);
-            const QByteArray line = run.readAllStandardOutput();
-            std::fputs(line.constData(), stdout);
-            std::fflush(stdout);
-            const double click = line.split('\t').value(4).toDouble();
-            held = held && run.exitCode() == 0 && click < kRepaintTargetMs;
-        }
+        for (const bool paragraph : {false, true})
+            for (int mib : sizes) {
+                if (paragraph && box == kOneLineBox)
+                    continue; // a one-line box holds one paragraph whatever it is given
+                QProcess run;
+                run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                run.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--case"), QString::number(box), QString::number(mib),
+                        QString::number(paragraph ? 1 : 0), QStringLiteral("--clicks=%1").arg(clicks)});
+                run.waitForFinished(-1);
+                const QByteArray line = run.readAllStandardOutput();
+                std::fputs(line.constData(), stdout);
+                std::fflush(stdout);
+                const double click = line.split('\t').value(5).toDouble();
+                held = held && run.exitCode() == 0 && click < kRepaintTargetMs;
+            }
     std::printf("target: a click on the full box, with its repaint, under %.0f ms: %s\n", kRepaintTargetMs,
         held ? "held" : "MISSED");
     return 0;

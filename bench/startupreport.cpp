@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kTargetRatio = 1.2;
+constexpr double kTargetRatio = 1.05;
 
 struct Run {
     int number;
@@ -209,7 +209,7 @@ int main(int argc, char* argv[])
             rss[i].max);
     const auto verdict = [](double ratio) { return ratio <= kTargetRatio ? "held" : "MISSED"; };
     std::printf(
-        "huewell / bare Qt: start-up median %.2fx, peak memory median %.2fx (target <= %.1fx: %s, %s)\n",
+        "huewell / bare Qt: start-up median %.2fx, peak memory median %.2fx (target <= %.2fx: %s, %s)\n",
         timeRatio, rssRatio, kTargetRatio, verdict(timeRatio), verdict(rssRatio));
 
     QFontDatabase::addApplicationFont(QStringLiteral(HUEWELL_PLOT_FONT));

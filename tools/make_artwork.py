@@ -413,8 +413,6 @@ def icon_svg():
 def write_icons():
     save(render_icon(ICON_DESIGN_SIZE), os.path.join(IMAGES_DIR, "icon.png"),
          "PNG")
-    save(render_icon(ICON_DESIGN_SIZE * HIDPI_SCALE),
-         os.path.join(IMAGES_DIR, hidpi_name("icon.png")), "PNG")
     for n in ICON_THEME_SIZES:
         save(render_icon(n),
              os.path.join(ICON_THEME_DIR, f"{n}x{n}", "apps", f"{APP_ID}.png"),

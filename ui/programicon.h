@@ -4,9 +4,9 @@
 
 namespace ui {
 
-// The program's icon at every size a window manager or task switcher asks
-// for: the 32-pixel picture and its twice-size version, and the packaged
-// icon theme's sizes for the rest.
+// The program's icon at every size a window manager, task switcher or dock
+// asks for, 16 to 256 pixels, the same pixels as the packaged icon theme's.
+// One icon for the whole run, each size made only when asked for.
 QIcon ProgramIcon();
 
 } // namespace ui

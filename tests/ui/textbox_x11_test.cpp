@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -58,8 +59,22 @@ public:
     SilentOwner(const SilentOwner&) = delete;
     SilentOwner& operator=(const SilentOwner&) = delete;
 
+    // How many requests for the selection's data have come so far. A round
+    // trip first, so that whatever the server had for this client is read.
+    int requestsHeard()
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
+                ++m_requests;
+            free(event);
+        }
+        return m_requests;
+    }
+
 private:
     xcb_connection_t* m_connection = nullptr;
+    int m_requests = 0;
 };
 
 // Another program owning the selection with the given type of data; xclip
@@ -136,6 +151,10 @@ private slots:
     void cleanup();
     void pastingNeverCrashes_data();
     void pastingNeverCrashes();
+    void aSilentOwnerIsAskedOnce_data();
+    void aSilentOwnerIsAskedOnce();
+    void theEditMenuOpensWithoutAskingTheOwner_data();
+    void theEditMenuOpensWithoutAskingTheOwner();
     void aLongPasteLandsUpToTheBoxsLimit_data();
     void aLongPasteLandsUpToTheBoxsLimit();
     void selectedTextStartsNoDrag();
@@ -249,23 +268,87 @@ void TextBoxX11Test::pastingNeverCrashes()
     QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
 }
 
+void TextBoxX11Test::aSilentOwnerIsAskedOnce_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<Route>("route");
+    // Each row waits out Qt's timeout once; every route of each box goes
+    // through the same paste, so one route a row covers them.
+    QTest::newRow("one line, Ctrl+V") << 0 << Route::CtrlV;
+    QTest::newRow("one line, middle click") << 0 << Route::MiddleClick;
+    QTest::newRow("several lines, Shift+Insert") << 1 << Route::ShiftInsert;
+    QTest::newRow("several lines, edit menu") << 1 << Route::ContextMenu;
+}
+
+void TextBoxX11Test::aSilentOwnerIsAskedOnce()
+{
+    // Qt waits for an answer to every question it puts to the owner, so the
+    // questions asked are the waits the window goes through: Qt's own paste
+    // asked two or three times.
+    QFETCH(int, box);
+    QFETCH(Route, route);
+    TextBox& target = *m_boxes[box];
+    target.editor()->setFocus();
+    SilentOwner owner(route == Route::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard);
+
+    Paste(target, route);
+    QApplication::processEvents();
+
+    QCOMPARE(owner.requestsHeard(), 1);
+    QCOMPARE(Text(target), QStringLiteral("typed"));
+}
+
+void TextBoxX11Test::theEditMenuOpensWithoutAskingTheOwner_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("one line") << 0;
+    QTest::newRow("several lines") << 1;
+}
+
+void TextBoxX11Test::theEditMenuOpensWithoutAskingTheOwner()
+{
+    QFETCH(int, box);
+    QWidget* editor = m_boxes[box]->editor();
+    editor->setFocus();
+    SilentOwner owner(QClipboard::Clipboard);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 8), editor->mapToGlobal(QPoint(20, 8)));
+    QApplication::sendEvent(editor, &event);
+    const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "the box's edit menu did not open");
+    QCOMPARE(owner.requestsHeard(), 0);
+    // What a user would look for in it, with what can be done right now.
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->objectName() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    QCOMPARE(entries,
+        QStringList({"edit-undo (off)", "edit-redo (off)", "edit-cut (off)", "edit-copy (off)", "edit-paste",
+            "edit-delete (off)", "select-all"}));
+    menu->close();
+}
+
 void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("lines"); // a line break after every eighth code, or one paragraph
     QTest::addColumn<int>("kept");
     const int oneLine = TextBox::kOneLineLimit;
     const int severalLines = TextBox::kSeveralLineLimit;
-    QTest::newRow("one line, at the limit") << 0 << oneLine << oneLine;
-    QTest::newRow("one line, a megabyte") << 0 << (1 << 20) << oneLine;
-    QTest::newRow("several lines, at the limit") << 1 << severalLines << severalLines;
-    QTest::newRow("several lines, ten megabytes") << 1 << 10 * (1 << 20) << severalLines;
+    QTest::newRow("one line, at the limit") << 0 << oneLine << false << oneLine;
+    QTest::newRow("one line, a megabyte") << 0 << (1 << 20) << false << oneLine;
+    QTest::newRow("several lines, at the limit") << 1 << severalLines << true << severalLines;
+    QTest::newRow("several lines, ten megabytes") << 1 << 10 * (1 << 20) << true << severalLines;
+    QTest::newRow("several lines, a megabyte in one paragraph")
+        << 1 << (1 << 20) << false << TextBox::kParagraphLimit;
 }
 
 void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
 {
     QFETCH(int, box);
     QFETCH(int, length);
+    QFETCH(bool, lines);
     QFETCH(int, kept);
     TextBox& target = *m_boxes[box];
     target.setInitialText(QString());
@@ -273,7 +356,8 @@ void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
     QString text;
     text.reserve(length);
     for (int i = 0; text.size() < length; ++i)
-        text += QStringLiteral("%1 ").arg(i, 6, 16, QLatin1Char('0')).toUpper();
+        text += QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper()
+            + QLatin1Char(lines && i % 8 == 7 ? '\n' : ' ');
     text.truncate(length);
     QVERIFY(OwnByXclip(QClipboard::Clipboard, QStringLiteral("UTF8_STRING"), text.toUtf8()));
 

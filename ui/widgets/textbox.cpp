@@ -4,49 +4,164 @@
 #include "systemcolours.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include <optional>
 
 namespace ui {
 
 namespace {
 
-// Qt 6.4's text control reads the first format of whatever it is handed, so
-// a paste from an empty or unowned clipboard (or PRIMARY selection, on a
-// middle click) dereferences nothing and crashes. Only text is taken, and
-// only as much as fits within the box's limit.
+bool IsParagraphBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+// Whether a key types text, and which: what Qt's text control inserts for it.
+QString TypedText(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return key.modifiers() & Qt::ShiftModifier ? QString(QChar::LineSeparator) : QStringLiteral("\n");
+    const QString text = key.text();
+    if (text.isEmpty() || key.modifiers() == Qt::ControlModifier
+        || key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QChar first = text.at(0);
+    const bool acceptable = first.isPrint() || first.category() == QChar::Other_Format
+        || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+    return acceptable ? text : QString();
+}
+
+// The editor of a several-line box, held to the box's limits whatever puts
+// text into it: typing, an input method, or a paste. Qt 6.4's text control
+// also reads the first format of whatever it is handed, so a paste from an
+// empty or unowned clipboard (or PRIMARY selection, on a middle click)
+// dereferences nothing and crashes; only text is taken.
 class SeveralLineEditor final : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
+
+    // Inserts at the cursor, over the selection, the start of the text that
+    // keeps within the limits.
+    void insertWithinLimit(const QString& text)
+    {
+        const qsizetype fits = fitting(text);
+        if (fits == 0)
+            return;
+        QMimeData start;
+        start.setText(fits == text.size() ? text : text.left(fits));
+        QPlainTextEdit::insertFromMimeData(&start);
+    }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override { return source && source->hasText(); }
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (!source || !source->hasText())
-            return;
-        const QTextCursor cursor = textCursor();
-        const qsizetype held = document()->characterCount() - 1; // less the closing paragraph mark
-        qsizetype room
-            = TextBox::kSeveralLineLimit - held + (cursor.selectionEnd() - cursor.selectionStart());
-        const QString text = source->text();
-        if (text.size() <= room) {
-            QPlainTextEdit::insertFromMimeData(source);
+        if (source && source->hasText())
+            insertWithinLimit(source->text());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = TypedText(*event);
+        const qsizetype fits = typed.isEmpty() ? 0 : fitting(typed);
+        if (fits == typed.size()) {
+            QPlainTextEdit::keyPressEvent(event);
             return;
         }
-        if (room > 0 && text.at(room - 1).isHighSurrogate())
-            --room; // never half a character
-        if (room <= 0)
+        if (fits > 0)
+            insertPlainText(typed.left(fits));
+        event->accept(); // what does not fit is not typed
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        const QString commit = event->commitString();
+        const qsizetype fits = commit.isEmpty() ? 0 : fitting(commit);
+        if (fits == commit.size()) {
+            QPlainTextEdit::inputMethodEvent(event);
             return;
-        QMimeData start;
-        start.setText(text.left(room));
-        QPlainTextEdit::insertFromMimeData(&start);
+        }
+        QInputMethodEvent start(event->preeditString(), event->attributes());
+        start.setCommitString(commit.left(fits), event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&start);
+    }
+
+private:
+    // How much of the start of the text can replace the selection and keep
+    // the box within both limits, never cutting a character in half.
+    qsizetype fitting(const QString& text) const
+    {
+        const QTextCursor cursor = textCursor();
+        const QTextDocument* document = this->document();
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        const QTextBlock first = document->findBlock(start);
+        const QTextBlock last = document->findBlock(end);
+        // What stays of the paragraphs at either end of the selection joins
+        // the text's first and last paragraphs.
+        const qsizetype head = start - first.position();
+        const qsizetype tail = last.position() + last.length() - 1 - end;
+        const qsizetype room = TextBox::kSeveralLineLimit - (document->characterCount() - 1) + (end - start);
+        qsizetype paragraph = head; // the length of the paragraph being filled
+        qsizetype fits = 0;
+        for (qsizetype i = 0; i <= room; ++i) {
+            if (paragraph + tail <= TextBox::kParagraphLimit && (i == 0 || !text.at(i - 1).isHighSurrogate()))
+                fits = i;
+            if (i == text.size())
+                break;
+            if (IsParagraphBreak(text.at(i)))
+                paragraph = 0;
+            else if (++paragraph > TextBox::kParagraphLimit)
+                break;
+        }
+        return fits;
     }
 };
+
+// The text that the clipboard or the PRIMARY selection offers. Qt 6.4 asks
+// an X11 owner what it offers at each question about the data, and waits
+// five seconds for every answer: two or three waits for an owner that never
+// answers. Here the offer is looked at once; an owner that did not answer
+// leaves it empty and is asked nothing more, and of one that did, Qt keeps
+// the offer and asks only for the text itself.
+QString OfferedText(QClipboard::Mode mode)
+{
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
+    if (!offered || !offered->formats().contains(QLatin1String("text/plain")))
+        return {};
+    return offered->text();
+}
+
+// Whether a key pastes, and from where; Qt's editors take Ctrl+Shift+Insert
+// from the PRIMARY selection.
+std::optional<QClipboard::Mode> PasteKey(const QKeyEvent& key)
+{
+    if (!key.matches(QKeySequence::Paste))
+        return std::nullopt;
+    if (QGuiApplication::clipboard()->supportsSelection() && key.key() == Qt::Key_Insert
+        && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return QClipboard::Selection;
+    return QClipboard::Clipboard;
+}
+
+QString WithShortcut(const QString& text, QKeySequence::StandardKey key)
+{
+    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
@@ -69,7 +184,8 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_lines->setTabChangesFocus(true);
         m_lines->document()->setDocumentMargin(1);
         m_editor = m_lines;
-        m_lines->viewport()->installEventFilter(this);
+        m_lines->installEventFilter(this); // keys
+        m_lines->viewport()->installEventFilter(this); // the mouse
     }
     // The boxes neither start nor take drags. A drag started by the editor's
     // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
@@ -157,8 +273,92 @@ void TextBox::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), ResolveColour(m_backColour));
 }
 
+void TextBox::paste(QClipboard::Mode mode)
+{
+    const QString text = OfferedText(mode);
+    if (m_line) {
+        // As QLineEdit's own paste: nothing offered still replaces a selection.
+        if (!text.isEmpty() || m_line->hasSelectedText())
+            m_line->insert(text);
+        return;
+    }
+    if (!text.isEmpty())
+        static_cast<SeveralLineEditor*>(m_lines)->insertWithinLimit(text);
+}
+
+QMenu* TextBox::editMenu()
+{
+    // The editors' own menus ask the clipboard's owner whether it holds text
+    // before they show, and an X11 owner that never answers holds the window
+    // for seconds. Here Paste is offered on X11 without asking, and landing
+    // nothing is what it does when nothing is there; elsewhere the offer is
+    // known without a question to its owner.
+    auto* menu = new QMenu(m_editor);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool selected = m_line ? m_line->hasSelectedText() : m_lines->textCursor().hasSelection();
+    const bool empty = m_line ? m_line->text().isEmpty() : m_lines->document()->isEmpty();
+    const auto add = [&](const char* name, const QString& caption, bool enabled, auto run) {
+        QAction* action = menu->addAction(caption, this, run);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+    };
+    add("edit-undo", WithShortcut(QLineEdit::tr("&Undo"), QKeySequence::Undo),
+        m_line ? m_line->isUndoAvailable() : m_lines->document()->isUndoAvailable(),
+        [this] { m_line ? m_line->undo() : m_lines->undo(); });
+    add("edit-redo", WithShortcut(QLineEdit::tr("&Redo"), QKeySequence::Redo),
+        m_line ? m_line->isRedoAvailable() : m_lines->document()->isRedoAvailable(),
+        [this] { m_line ? m_line->redo() : m_lines->redo(); });
+    menu->addSeparator();
+    add("edit-cut", WithShortcut(QLineEdit::tr("Cu&t"), QKeySequence::Cut), selected,
+        [this] { m_line ? m_line->cut() : m_lines->cut(); });
+    add("edit-copy", WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), selected,
+        [this] { m_line ? m_line->copy() : m_lines->copy(); });
+    const bool mayPaste = QGuiApplication::platformName() == QLatin1String("xcb")
+        || !OfferedText(QClipboard::Clipboard).isEmpty();
+    add("edit-paste", WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste), mayPaste,
+        [this] { paste(QClipboard::Clipboard); });
+    add("edit-delete", QLineEdit::tr("Delete"), selected, [this] {
+        if (m_line) {
+            m_line->del();
+            return;
+        }
+        QTextCursor cursor = m_lines->textCursor();
+        cursor.removeSelectedText();
+        m_lines->setTextCursor(cursor);
+    });
+    menu->addSeparator();
+    const bool allSelected = m_line && m_line->selectedText().size() == m_line->text().size();
+    add("select-all", WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll),
+        !empty && !allSelected, [this] { m_line ? m_line->selectAll() : m_lines->selectAll(); });
+    return menu;
+}
+
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every paste takes one route, which asks the clipboard's owner as
+    // little as it can.
+    if (event->type() == QEvent::KeyPress) {
+        if (const auto mode = PasteKey(*static_cast<QKeyEvent*>(event))) {
+            paste(*mode);
+            return true;
+        }
+    } else if (event->type() == QEvent::ContextMenu) {
+        QMenu* menu = editMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    } else if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        // The editors paste the PRIMARY selection where the button comes up.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (m_line)
+            m_line->deselect();
+        else
+            m_lines->setTextCursor(m_lines->cursorForPosition(at));
+        paste(QClipboard::Selection);
+        return true;
+    }
     // A press inside selected text would start a drag once the pointer
     // moves; dropping the selection first makes it an ordinary press that
     // places the cursor, as a click there does anyway.

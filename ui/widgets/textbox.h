@@ -2,9 +2,11 @@
 
 #include "colourcode.h"
 
+#include <QClipboard>
 #include <QWidget>
 
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 
 namespace ui {
@@ -22,12 +24,17 @@ public:
     enum class Lines { One, Several };
 
     // The most a box keeps of what is pasted or typed into it; of a longer
-    // paste the start lands, exactly as it was, up to the limit. Each
-    // recolour repaints the box's text, and a one-line editor lays its whole
-    // line out again every time; a several-line editor lays out only what
-    // shows, but a paste of a hundred megabytes holds the window for half a
-    // minute and takes gigabytes. A one-line box shows about 15 characters.
+    // paste the start lands, exactly as it was, up to the limit. Both of
+    // Qt's editors lay a paragraph out whole: the one-line editor at every
+    // repaint, and each recolour repaints the box; the several-line editor
+    // at every change to it, so a key typed into a paragraph of 64 Ki
+    // characters of mixed scripts took 35 ms, and of 1 Mi over a second.
+    // A several-line editor lays out only the paragraphs that show, so the
+    // box holds many paragraphs, each as long as a one-line box; a paste of
+    // a hundred megabytes held the window for half a minute and took
+    // gigabytes. A one-line box shows about 15 characters.
     static constexpr int kOneLineLimit = 8192;
+    static constexpr int kParagraphLimit = kOneLineLimit;
     static constexpr int kSeveralLineLimit = 1 << 20;
 
     TextBox(int index, Lines lines, QWidget* parent = nullptr);
@@ -63,6 +70,9 @@ protected:
 
 private:
     void applyPalette(); // the text colour; the box paints its background itself
+    // Every paste, by key, middle click or the edit menu, comes here.
+    void paste(QClipboard::Mode mode);
+    QMenu* editMenu();
 
     int m_index = 0;
     QWidget* m_editor = nullptr;
