@@ -107,6 +107,7 @@ private slots:
     void pressDoesExactlyWhatAClickDoes_data();
     void pressDoesExactlyWhatAClickDoes();
     void theBoxLendsTheEditorsTextAndFocus();
+    void theTextInterfaceStaysWithinTheText();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -305,6 +306,73 @@ void AccessibilityTest::theBoxLendsTheEditorsTextAndFocus()
         QVERIFY(iface->state().focused);
     }
     QCOMPARE(w.window.picker().selectedBox(), 0); // taking the focus is not a click
+}
+
+namespace {
+
+// Qt's warnings while a test runs, caught where they are raised.
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void CatchWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void AccessibilityTest::theTextInterfaceStaysWithinTheText()
+{
+    // A screen reader's review walks every offset of a box and asks for the
+    // character, word, line and sentence at, before and after it, and for
+    // ranges; none of that may hand the editor a position beyond the text,
+    // which Qt reports as "QTextCursor::setPosition: Position '30' out of range".
+    Window& w = *m_window;
+    w.box(8)->setInitialText(QString()); // an empty one-line box
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(CatchWarning);
+    for (const int i : {0, 1, 8}) { // the two several-line boxes and the empty one-line box
+        QAccessibleTextInterface* text = Interface(w.box(i))->textInterface();
+        const int count = text->characterCount();
+        QCOMPARE(count, w.box(i)->text().size());
+        QCOMPARE(text->text(0, count), w.box(i)->text());
+        for (int offset = -1; offset <= count + 1; ++offset) { // and one either side
+            for (const auto boundary :
+                {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                int start = 0;
+                int end = 0;
+                for (const auto ask :
+                    {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                        &QAccessibleTextInterface::textAfterOffset}) {
+                    const QString got = (text->*ask)(offset, boundary, &start, &end);
+                    QVERIFY2(start >= -1 && start <= count && end >= -1 && end <= count && start <= end,
+                        qPrintable(QStringLiteral("box %1 offset %2: %3..%4")
+                                       .arg(i)
+                                       .arg(offset)
+                                       .arg(start)
+                                       .arg(end)));
+                    if (start >= 0)
+                        QCOMPARE(got, text->text(start, end));
+                }
+            }
+            text->characterRect(offset);
+            int attributesStart = 0;
+            int attributesEnd = 0;
+            text->attributes(offset, &attributesStart, &attributesEnd);
+            for (int end = offset; end <= count + 1; ++end)
+                text->text(offset, end);
+        }
+        text->setCursorPosition(count + 1);
+        QVERIFY(text->cursorPosition() <= count);
+        text->setSelection(0, count - 1, count + 1);
+        text->removeSelection(0);
+        text->offsetAtPoint(w.box(i)->mapToGlobal(QPoint(w.box(i)->width() - 1, w.box(i)->height() - 1)));
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(AccessibilityTest)
