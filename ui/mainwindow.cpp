@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "frame.h"
 #include "infotexts.h"
@@ -252,6 +253,7 @@ void MainWindow::buildControls(QWidget* client)
         button->setAutoDefault(false);
         SetTextColour(button, kStandardText);
         connect(button, &QPushButton::clicked, this, clickHandlers[b]);
+        ReportCommandResults(button);
         m_buttons[b] = button;
     }
 }

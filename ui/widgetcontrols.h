@@ -16,13 +16,7 @@ class TextBox;
 class WidgetControls final : public picker::Controls {
 public:
     WidgetControls(const std::array<TextBox*, 9>& boxes, const std::array<Label*, 9>& values,
-        const std::array<ScrollBar*, 3>& sliders, const std::array<Label*, 3>& levels)
-        : m_boxes(boxes)
-        , m_values(values)
-        , m_sliders(sliders)
-        , m_levels(levels)
-    {
-    }
+        const std::array<ScrollBar*, 3>& sliders, const std::array<Label*, 3>& levels);
 
     picker::ColourValue boxColour(int index) const override;
     void setBoxColour(int index, picker::ColourValue colour) override;

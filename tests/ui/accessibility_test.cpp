@@ -138,7 +138,11 @@ void AccessibilityTest::eachBoxIsOneEditableTextDescribedByItsHexCode()
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Colour box %1").arg(i + 1));
         // The window-frame reference in boxes 0, 4, 6 and 8 reads as the black it shows.
-        QCOMPARE(box->text(QAccessible::Description), QString::fromLatin1(i % 2 ? "FFFFFF" : "000000"));
+        // A screen reader speaks the description, not the "selected" state, so it says both.
+        QCOMPARE(box->text(QAccessible::Description),
+            QString::fromLatin1(i % 2 ? "FFFFFF"
+                    : i == 0          ? "000000, selected"
+                                      : "000000"));
         const QAccessible::State state = box->state();
         QVERIFY(state.editable && state.focusable && state.selectable);
         QCOMPARE(bool(state.multiLine), i < 2);
@@ -151,10 +155,13 @@ void AccessibilityTest::eachBoxIsOneEditableTextDescribedByItsHexCode()
                 {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()}));
     }
 
-    // The description is the code of the colour the box shows, whatever set it.
+    // The description is the code of the colour the box shows, whatever set it,
+    // and says whether the box is the selected one.
     const auto expectCodes = [&](const char* after) {
         for (int i = 0; i < 9; ++i) {
-            const QString code = Interface(w.box(i))->text(QAccessible::Description);
+            const QString description = Interface(w.box(i))->text(QAccessible::Description);
+            QVERIFY2(description.endsWith(QLatin1String(", selected")) == w.box(i)->isSelected(), after);
+            const QString code = description.section(u',', 0, 0);
             QVERIFY2(code == w.value(i)->text(), after);
             const QImage shown = w.box(i)->grab().toImage(); // a corner clear of the sample text
             QCOMPARE(code, shown.pixelColor(shown.width() - 3, shown.height() - 3).name().mid(1).toUpper());
@@ -206,8 +213,8 @@ void AccessibilityTest::hexCodesAreSelectableAndPressableLevelLabelsAreNot()
         QAccessibleInterface* value = Interface(w.value(i));
         QCOMPARE(value->role(), QAccessible::StaticText);
         QCOMPARE(value->text(QAccessible::Name), w.value(i)->text());
-        QCOMPARE(
-            value->text(QAccessible::Description), QStringLiteral("Hex code of colour box %1").arg(i + 1));
+        QCOMPARE(value->text(QAccessible::Description),
+            QStringLiteral("Hex code of colour box %1%2").arg(i + 1).arg(i == 0 ? ", selected" : ""));
         QVERIFY(value->state().selectable);
         QCOMPARE(bool(value->state().selected), i == 0);
         QCOMPARE(value->actionInterface()->actionNames(),
@@ -229,6 +236,10 @@ void AccessibilityTest::theSelectedStateFollowsTheHighlight()
         for (int i = 0; i < 9; ++i) {
             QVERIFY2(bool(Interface(w.box(i))->state().selected) == (i == selected), after);
             QVERIFY2(bool(Interface(w.value(i))->state().selected) == (i == selected), after);
+            for (QObject* object : {static_cast<QObject*>(w.box(i)), static_cast<QObject*>(w.value(i))}) {
+                const QString description = Interface(object)->text(QAccessible::Description);
+                QVERIFY2(description.endsWith(QLatin1String(", selected")) == (i == selected), after);
+            }
             QVERIFY2(w.value(i)->isOpaque() == (i == selected), after);
         }
         QCOMPARE(w.window.picker().selectedBox(), selected);

@@ -1,15 +1,20 @@
 #include "accessibility.h"
 
+#include "frame.h"
 #include "label.h"
 #include "labelaccessible.h"
 #include "textbox.h"
 #include "textboxaccessible.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -19,8 +24,25 @@ namespace ui {
 
 namespace {
 
+// The object that carries reports to assistive tools (see Announce).
+const QLatin1StringView kAnnouncementName("huewell_announcement");
+
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1StringView("QWidget")) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->objectName() == kAnnouncementName)
+            return new QAccessibleWidget(widget, QAccessible::Notification);
+        // A plain widget standing as a window of its own (the About and advert
+        // windows) is a dialog named by its title; Qt would show it as a
+        // filler, and Orca would say no more than its title.
+        if (widget->isWindow() && widget->windowType() == Qt::Window)
+            return new QAccessibleWidget(widget, QAccessible::Dialog);
+        return nullptr;
+    }
+    // A frame is a group, named by its caption.
+    if (className == QLatin1StringView(Frame::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Frame*>(object), QAccessible::Grouping);
     // Qt asks with each class name from the most derived up. Answering only
     // to the exact names leaves a label without an index to Qt's own label
     // interface, which Qt finds when it asks again as "QLabel".
@@ -170,10 +192,14 @@ QVariant Read(QAccessibleInterface* iface, Property property)
 
 using Readings = std::array<std::optional<QVariant>, kPropertyCount>;
 
+enum class Report { None, Selection, Command, Level };
+
 struct Announcements {
     QHash<const QObject*, Readings> told; // what the tools last heard or could read
     std::vector<std::pair<QPointer<QObject>, Property>> held;
     bool flushPosted = false;
+    QPointer<QWidget> reportFrom; // a report to make after the changes, and what asked for it
+    Report report = Report::None;
 };
 
 Announcements& TheAnnouncements()
@@ -233,10 +259,13 @@ void Tell(QObject* object, Property property, const QVariant& now)
     }
 }
 
+void MakeReport();
+
 void TellHeldChanges()
 {
     Announcements& announcements = TheAnnouncements();
     announcements.flushPosted = false;
+    const auto report = qScopeGuard([] { MakeReport(); });
     const auto held = std::exchange(announcements.held, {});
     for (const auto& [object, property] : held) {
         if (!object)
@@ -253,6 +282,16 @@ void TellHeldChanges()
     }
 }
 
+void PostFlush()
+{
+    Announcements& announcements = TheAnnouncements();
+    if (!announcements.flushPosted) {
+        announcements.flushPosted = true;
+        QMetaObject::invokeMethod(
+            qApp, [] { TellHeldChanges(); }, Qt::QueuedConnection);
+    }
+}
+
 void Hold(QObject* object, Property property)
 {
     Announcements& announcements = TheAnnouncements();
@@ -261,11 +300,97 @@ void Hold(QObject* object, Property property)
             return;
     }
     announcements.held.emplace_back(object, property);
-    if (!announcements.flushPosted) {
-        announcements.flushPosted = true;
-        QMetaObject::invokeMethod(
-            qApp, [] { TellHeldChanges(); }, Qt::QueuedConnection);
+    PostFlush();
+}
+
+// --- Reports: a short message that a screen reader speaks wherever the focus is
+//
+// Qt 6.4 has no way to send an announcement, and Orca 43 speaks a change of
+// name or description only of the object with the focus. It does speak a
+// notification as it is shown, whatever has the focus, and keeps it in its
+// list of notifications: a report is an empty notification in the window,
+// named with the message and shown anew for each one.
+
+void Announce(QWidget* window, const QString& message)
+{
+    auto* announcement = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+    if (!announcement) {
+        announcement = new QWidget(window);
+        announcement->setObjectName(kAnnouncementName);
+        announcement->setGeometry(0, 0, 0, 0); // nothing to see or click
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    announcement->hide();
+    announcement->setAccessibleName(message);
+    announcement->show();
+}
+
+// The boxes of the window in index order.
+std::vector<TextBox*> BoxesOf(const QWidget* window)
+{
+    std::vector<TextBox*> boxes;
+    for (TextBox* box : window->findChildren<TextBox*>())
+        boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(), [](TextBox* a, TextBox* b) { return a->index() < b->index(); });
+    return boxes;
+}
+
+QString SelectionReport(const std::vector<TextBox*>& boxes, bool withCode)
+{
+    for (TextBox* box : boxes) {
+        if (box->isSelected()) {
+            const QString selected = QStringLiteral("%1 selected").arg(box->accessibleName());
+            return withCode ? QStringLiteral("%1, %2.").arg(selected, box->hexCode()) : selected + u'.';
+        }
+    }
+    return {};
+}
+
+// The colours of the grid in few words: one colour, two, or many.
+QString GridReport(const std::vector<TextBox*>& boxes)
+{
+    QStringList codes;
+    for (TextBox* box : boxes) {
+        if (!codes.contains(box->hexCode()))
+            codes << box->hexCode();
+    }
+    if (codes.size() == 1)
+        return QStringLiteral("All boxes %1.").arg(codes[0]);
+    if (codes.size() == 2)
+        return QStringLiteral("Boxes %1 and %2.").arg(codes[0], codes[1]);
+    return QStringLiteral("Boxes recoloured.");
+}
+
+void MakeReport()
+{
+    Announcements& announcements = TheAnnouncements();
+    const Report report = std::exchange(announcements.report, Report::None);
+    QWidget* const from = announcements.reportFrom;
+    if (report == Report::None || !from || !QAccessible::isActive())
+        return;
+    QWidget* const window = from->window();
+    if (report == Report::Level) {
+        Announce(window, from->accessibleDescription());
+        return;
+    }
+    const std::vector<TextBox*> boxes = BoxesOf(window);
+    if (report == Report::Selection) {
+        Announce(window, SelectionReport(boxes, true));
+        return;
+    }
+    const QString grid = GridReport(boxes);
+    // One colour for all needs no repeating for the selected box.
+    Announce(window, grid + u' ' + SelectionReport(boxes, !grid.startsWith(QLatin1String("All"))));
+}
+
+void Request(QWidget* from, Report report)
+{
+    if (!QAccessible::isActive() || !from)
+        return;
+    Announcements& announcements = TheAnnouncements();
+    announcements.reportFrom = from;
+    announcements.report = report;
+    PostFlush();
 }
 
 // Runs for every event while an assistive tool listens.
@@ -276,6 +401,10 @@ void HandleEvent(QAccessibleEvent* event)
         // The editor's parts (viewport, hidden scroll bars) stay silent.
         if (object == box->editor())
             DeliverForBox(event, box);
+        return;
+    }
+    if (object && object->objectName() == kAnnouncementName) {
+        Deliver(event); // a report's new name must be there before it shows
         return;
     }
     if (object && event->type() == QAccessible::ObjectShow)
@@ -321,6 +450,29 @@ void TellSelected(QObject* object, bool selected)
         return;
     QAccessibleEvent event(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent description(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+QString Described(const QString& description, bool selected)
+{
+    return selected ? description + QStringLiteral(", selected") : description;
+}
+
+void ReportSelection(QWidget* from)
+{
+    Request(from, Report::Selection);
+}
+
+void ReportLevel(QWidget* slider)
+{
+    Request(slider, Report::Level);
+}
+
+void ReportCommandResults(QAbstractButton* button)
+{
+    QObject::connect(
+        button, &QAbstractButton::clicked, button, [button] { Request(button, Report::Command); });
 }
 
 } // namespace ui

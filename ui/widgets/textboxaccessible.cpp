@@ -1,5 +1,6 @@
 #include "textboxaccessible.h"
 
+#include "accessibility.h"
 #include "textbox.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ QString TextBoxAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Description:
-        return box()->hexCode();
+        return Described(box()->hexCode(), box()->isSelected());
     case QAccessible::Value:
         return editorInterface()->text(t);
     default:
