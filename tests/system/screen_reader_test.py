@@ -393,8 +393,8 @@ class Checks:
             *[(VALUE, slider.path, 0) for slider in self.sliders],
             *[(DESCRIPTION, slider.path, 0) for slider in self.sliders],  # its level
             *[(NAME, level.path, 0) for level in self.levels],
-            # A Press on the selected box is confirmed too: a report each time.
-            (NAME, self.report()[0].path, 0), (NAME, self.report()[0].path, 0),
+            # Pressing the selected box again is not reported again: only box 1's report is told.
+            (NAME, self.report()[0].path, 0),
         ], "box 1 selected again by its hex code")
         assert self.report()[1] == "Colour box 1 selected, 000000.", self.report()
         assert self.selected() == ([1], [1]), self.selected()

@@ -375,7 +375,12 @@ void MakeReport()
     }
     const std::vector<TextBox*> boxes = BoxesOf(window);
     if (report == Report::Selection) {
-        Announce(window, SelectionReport(boxes, true));
+        // Orca's click on the object under review is both a pointer click
+        // and, often, the object's Press action: one selection, said once.
+        const QString message = SelectionReport(boxes, true);
+        const auto* last = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+        if (!last || last->accessibleName() != message)
+            Announce(window, message);
         return;
     }
     const QString grid = GridReport(boxes);

@@ -31,7 +31,8 @@ QString Described(const QString& description, bool selected);
 
 // After a click on a box or a hex code (a user's, or a screen reader's Press
 // or pointer click), tells which box is now selected and its colour, once,
-// after the click has been handled. from is any widget of the window.
+// after the click has been handled, unless the last report said just that.
+// from is any widget of the window.
 void ReportSelection(QWidget* from);
 
 // After each click of button, a command over the whole grid, tells its result

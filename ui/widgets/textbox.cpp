@@ -11,8 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-#include <utility>
-
 namespace ui {
 
 namespace {
@@ -72,7 +70,6 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_lines->document()->setDocumentMargin(1);
         m_editor = m_lines;
         m_lines->viewport()->installEventFilter(this);
-        m_lines->installEventFilter(this); // for the focus, which the editor takes, not its viewport
     }
     // The boxes neither start nor take drags. A drag started by the editor's
     // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
@@ -121,10 +118,7 @@ void TextBox::setSelected(bool selected)
 void TextBox::click()
 {
     emit clicked(m_index);
-    // A box that a click has just focused is spoken as the box with the
-    // focus, selected; a report would say it twice.
-    if (!std::exchange(m_focusedByPress, false))
-        ReportSelection(this);
+    ReportSelection(this);
 }
 
 void TextBox::setTextColour(picker::ColourValue colour)
@@ -179,9 +173,6 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
             m_lines->setTextCursor(cursor);
         }
     }
-    // The toolkit gives the focus on a press before the press itself arrives.
-    if (event->type() == QEvent::FocusIn)
-        m_focusedByPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
     // A click is a press and a release of the left button inside the box.
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
@@ -192,7 +183,6 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         const QPoint inBox = mapFromGlobal(mouse->globalPosition().toPoint());
         if (mouse->button() == Qt::LeftButton && rect().contains(inBox))
             click();
-        m_focusedByPress = false;
     }
     return QWidget::eventFilter(watched, event);
 }

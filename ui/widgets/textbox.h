@@ -72,7 +72,6 @@ private:
     picker::ColourValue m_textColour = 0;
     bool m_selected = false;
     bool m_pressed = false;
-    bool m_focusedByPress = false; // the press of the click brought the focus into the box
 };
 
 } // namespace ui
