@@ -38,7 +38,7 @@ EXPLORE = os.environ.get("HUEWELL_ORCA_EXPLORE") == "1"
 # item; KP_Divide is its left click on the item under review.
 #
 # One walk through the program: each step's keys, and every line Orca speaks
-# after them, in order. A line ending in "..." is the start of what is spoken.
+# after them, in order. In an expected line, "..." stands for any text.
 # Each key that moves the focus is a step of its own: Orca cuts short what it
 # was saying when the next key comes, so a step waits for all its speech.
 ABOUT = "the About entry's action"  # not a key: see its step
@@ -77,10 +77,12 @@ WALK = [
     ("Space on Random", ["space"], ["notification Boxes recoloured. Colour box 9 selected, ..."]),
     # The menu bar's keyboard mode needs Alt's press and release to reach the program in order,
     # which Qt 6.4's key forwarding to Orca does not keep when Orca answers late; About is chosen
-    # here as Orca's fallback does, by the menu entry's action.
+    # here as Orca's fallback does, by the menu entry's action. Orca reads the window's sections
+    # top to bottom across its two columns, each after its caption.
     ("About chosen: the About window opens", [ABOUT], [
-        "About Huewell dialog This program will help you pick a combination of colours you can use on"
-        " your website based on the websafe colour palette, ...",
+        "About Huewell dialog What this program does. This program will help you pick a combination of"
+        " colours ... About the author. ... How to use it. There's a grid of nine boxes ..."
+        " About the adverts. ... Licence. ...",
     ]),
 ]
 
@@ -244,7 +246,16 @@ def choose_about():
 def matches(heard, expected):
     """Whether the lines heard are the lines expected: in order, or in any order for a set."""
     def same(line, want):
-        return line.startswith(want[:-3]) if want.endswith("...") else line == want
+        first, *parts = want.split("...")
+        if not line.startswith(first):
+            return False
+        at = len(first)
+        for part in parts:
+            found = line.find(part, at)
+            if found < 0:
+                return False
+            at = found + len(part)
+        return at == len(line) or want.endswith("...")
     if isinstance(expected, set):
         return len(heard) == len(expected) and all(any(same(h, w) for h in heard) for w in expected)
     return all(same(h, w) for h, w in zip(heard, expected, strict=True))

@@ -24,6 +24,41 @@ namespace ui {
 
 namespace {
 
+// The text of a captioned frame in an information window, named with the
+// caption before it. Orca 43 reads a dialog as it opens as its labels of
+// three words or more, top to bottom across the columns, and skips headings:
+// with its caption, each section is read whole, "Licence" included, and so
+// is each line of flat review.
+class SectionTextAccessible final : public QAccessibleWidget {
+public:
+    SectionTextAccessible(Label* label, Frame* frame)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+        , m_frame(frame)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = static_cast<Label*>(widget())->text();
+        if (t == QAccessible::Name && m_frame)
+            return QStringLiteral("%1. %2").arg(m_frame->caption(), text);
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QPointer<Frame> m_frame;
+};
+
+// The frame whose section label is label: the first label in a captioned
+// frame of a plain window of its own (the About window, not the main one).
+Frame* SectionOf(Label* label)
+{
+    auto* frame = qobject_cast<Frame*>(label->parentWidget());
+    if (!frame || frame->caption().isEmpty() || label->window()->metaObject() != &QWidget::staticMetaObject)
+        return nullptr;
+    return frame->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) == label ? frame : nullptr;
+}
+
 // The object that carries reports to assistive tools (see Announce).
 const QLatin1StringView kAnnouncementName("huewell_announcement");
 
@@ -52,6 +87,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         auto* label = static_cast<Label*>(object);
         if (label->hasIndex())
             return new LabelAccessible(label);
+        if (Frame* frame = SectionOf(label))
+            return new SectionTextAccessible(label, frame);
     }
     return nullptr;
 }
