@@ -8,6 +8,8 @@
 // events on only while a tool listens.
 #include "accessibility.h"
 #include "boxpointer.h"
+#include "frame.h"
+#include "infowindow.h"
 #include "label.h"
 #include "mainwindow.h"
 #include "scriptedrandom.h"
@@ -108,6 +110,8 @@ private slots:
     void pressDoesExactlyWhatAClickDoes();
     void theBoxLendsTheEditorsTextAndFocus();
     void theTextInterfaceStaysWithinTheText();
+    void slidersDescribeTheLevelTheWindowShows();
+    void informationWindowsAreDialogsReadSectionBySection();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -384,6 +388,55 @@ void AccessibilityTest::theTextInterfaceStaysWithinTheText()
     }
     qInstallMessageHandler(g_previousHandler);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+}
+
+void AccessibilityTest::slidersDescribeTheLevelTheWindowShows()
+{
+    Window& w = *m_window;
+    const auto expectLevels = [&](const char* after) {
+        for (int c = 0; c < 3; ++c) {
+            const QString description = Interface(w.slider(c))->text(QAccessible::Description);
+            QVERIFY2(description == QStringLiteral("Level ") + w.level(c)->text(), after);
+        }
+    };
+    expectLevels("start");
+    w.window.Text1_Click(1); // white: every slider to FF
+    expectLevels("box 2 selected");
+    w.slider(1)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expectLevels("a step down of green");
+    QCOMPARE(Interface(w.slider(1))->text(QAccessible::Description), QStringLiteral("Level CC"));
+}
+
+void AccessibilityTest::informationWindowsAreDialogsReadSectionBySection()
+{
+    // Orca presents a dialog as it opens by reading its labels; a plain
+    // window of its own would be a filler, of which it says only the title.
+    Window& w = *m_window;
+    w.window.help_Click();
+    w.window.advert1_Click();
+    for (const InfoWindowId which : {InfoWindowId::About, InfoWindowId::Advert1}) {
+        InfoWindow* window = w.window.infoWindows().window(which);
+        QVERIFY(window);
+        QAccessibleInterface* iface = Interface(window);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
+    }
+    // Each frame of the About window is a group named by its caption, and its
+    // text is named with the caption first: Orca speaks no headings in a dialog.
+    const QList<Frame*> frames = w.window.infoWindows().window(InfoWindowId::About)->findChildren<Frame*>();
+    QCOMPARE(frames.size(), 5);
+    for (Frame* frame : frames) {
+        QCOMPARE(Interface(frame)->role(), QAccessible::Grouping);
+        QCOMPARE(Interface(frame)->text(QAccessible::Name), frame->caption());
+        const QList<Label*> texts = frame->findChildren<Label*>();
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(Interface(texts[0])->role(), QAccessible::StaticText);
+        QCOMPARE(Interface(texts[0])->text(QAccessible::Name),
+            frame->caption() + QStringLiteral(". ") + texts[0]->text());
+    }
+    // The main window's frames keep their labels' own names.
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(Interface(w.level(c))->text(QAccessible::Name), w.level(c)->text());
 }
 
 QTEST_MAIN(AccessibilityTest)
