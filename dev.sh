@@ -47,8 +47,7 @@ test)
     ctest --preset default
     # Again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer:
     # any finding fails the run. The package tests build their own release
-    # package and are left out there, and so is the Orca test (see
-    # tests/system/CMakeLists.txt).
+    # package and are left out there.
     cmake --preset asan >/dev/null
     cmake --build --preset asan
     ctest --preset asan
