@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -50,11 +51,11 @@ private:
 };
 
 // The frame whose section label is label: the first label in a captioned
-// frame of a plain window of its own (the About window, not the main one).
+// frame of an information window (the About window), not of the main window.
 Frame* SectionOf(Label* label)
 {
     auto* frame = qobject_cast<Frame*>(label->parentWidget());
-    if (!frame || frame->caption().isEmpty() || label->window()->metaObject() != &QWidget::staticMetaObject)
+    if (!frame || frame->caption().isEmpty() || qobject_cast<QMainWindow*>(label->window()))
         return nullptr;
     return frame->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) == label ? frame : nullptr;
 }
