@@ -12,7 +12,7 @@ readonly PACKAGES=(
     qt6-base-dev libgtest-dev libbenchmark-dev libxcb1-dev
     xvfb xauth x11-utils xdotool xclip imagemagick python3-pil valgrind
     openbox qt6-gtk-platformtheme weston qt6-wayland
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     dpkg-dev file lintian desktop-file-utils appstream
 )
 

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "label.h"
 #include "programicon.h"
@@ -99,8 +100,10 @@ void MainWindow::buildControls(QWidget* client)
             bind(label, QMetaMethod::fromSignal(&Label::clicked), design.handler);
         else if (auto* slider = qobject_cast<ScrollBar*>(control.widget))
             bind(slider, QMetaMethod::fromSignal(&QScrollBar::valueChanged), design.handler);
-        else if (auto* button = qobject_cast<QPushButton*>(control.widget))
+        else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             bind(button, QMetaMethod::fromSignal(&QPushButton::clicked), design.handler);
+            ReportCommandResults(button);
+        }
     }
 
     // What the picker reads and writes.

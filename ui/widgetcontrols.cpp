@@ -15,6 +15,20 @@ std::size_t Slot(picker::Channel channel)
 
 } // namespace
 
+WidgetControls::WidgetControls(const std::array<TextBox*, picker::kBoxCount>& boxes,
+    const std::array<Label*, picker::kBoxCount>& values,
+    const std::array<ScrollBar*, picker::kChannelCount>& sliders,
+    const std::array<Label*, picker::kChannelCount>& levels)
+    : m_boxes(boxes)
+    , m_values(values)
+    , m_sliders(sliders)
+    , m_levels(levels)
+{
+    // A slider tells assistive tools the level its label shows.
+    for (std::size_t c = 0; c < m_sliders.size(); ++c)
+        m_sliders[c]->setLevelText(m_levels[c]->text());
+}
+
 picker::ColourValue WidgetControls::boxColour(int index) const
 {
     return m_boxes.at(static_cast<std::size_t>(index))->backColour();
@@ -57,7 +71,9 @@ void WidgetControls::setSliderPosition(picker::Channel channel, int position)
 
 void WidgetControls::setLevelCaption(picker::Channel channel, const std::string& caption)
 {
-    m_levels.at(Slot(channel))->setText(QString::fromStdString(caption));
+    const QString text = QString::fromStdString(caption);
+    m_levels.at(Slot(channel))->setText(text);
+    m_sliders.at(Slot(channel))->setLevelText(text);
 }
 
 } // namespace ui

@@ -18,13 +18,7 @@ public:
     WidgetControls(const std::array<TextBox*, picker::kBoxCount>& boxes,
         const std::array<Label*, picker::kBoxCount>& values,
         const std::array<ScrollBar*, picker::kChannelCount>& sliders,
-        const std::array<Label*, picker::kChannelCount>& levels)
-        : m_boxes(boxes)
-        , m_values(values)
-        , m_sliders(sliders)
-        , m_levels(levels)
-    {
-    }
+        const std::array<Label*, picker::kChannelCount>& levels);
 
     picker::ColourValue boxColour(int index) const override;
     void setBoxColour(int index, picker::ColourValue colour) override;

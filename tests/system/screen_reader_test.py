@@ -47,6 +47,7 @@ DESCRIPTION = "object:property-change:accessible-description"
 VALUE = "object:property-change:accessible-value"
 SELECTED = "object:state-changed:selected"
 CHANGE_EVENTS = {NAME, DESCRIPTION, VALUE, SELECTED}
+SELECTED_SUFFIX = ", selected"  # a selected box or hex code says so in its description
 CHANNELS = ("Red", "Green", "Blue")
 BUTTONS = ("White", "Black", "Grey", "Random", "Reset")
 PROGRAM = None  # the program under test, once started
@@ -241,13 +242,22 @@ class Checks:
         return found[0]
 
     def described(self, description):
-        found = [a for a in self.everything if a.get_description() == description]
+        found = [a for a in self.everything if a.get_description().removesuffix(SELECTED_SUFFIX) == description]
         assert len(found) == 1, f"{len(found)} objects described as {description!r}"
         return found[0]
 
     # What the window shows, as the tools read it.
     def codes(self):
-        return [box.get_description() for box in self.boxes]
+        return [box.get_description().removesuffix(SELECTED_SUFFIX) for box in self.boxes]
+
+    def descriptions(self):
+        return [a.get_description() for a in self.boxes + self.hex + self.sliders]
+
+    def report(self):
+        """The notification that carries the last report, and what it said; None before the first."""
+        found = [a for a in walk(self.app) if a.get_role_name() == "notification"]
+        assert len(found) <= 1, f"{len(found)} notifications"
+        return (found[0], found[0].get_name()) if found else (None, None)
 
     def captions(self):
         return [label.get_name() for label in self.hex]
@@ -274,12 +284,14 @@ class Checks:
 
     def reading(self):
         return {"codes": self.codes(), "captions": self.captions(), "positions": self.positions(),
-                "levels": self.level_texts(), "selected": self.selected()}
+                "levels": self.level_texts(), "selected": self.selected(), "descriptions": self.descriptions(),
+                "report": self.report()[1]}
 
     def changes_between(self, before, after):
         """The change events that going from one reading of the window to the next must raise."""
         wanted = []
-        for key, objects, kind in (("codes", self.boxes, DESCRIPTION), ("captions", self.hex, NAME),
+        for key, objects, kind in (("descriptions", self.boxes + self.hex + self.sliders, DESCRIPTION),
+                                   ("captions", self.hex, NAME),
                                    ("positions", self.sliders, VALUE), ("levels", self.levels, NAME)):
             for accessible, old, new in zip(objects, before[key], after[key]):
                 if old != new:
@@ -310,6 +322,8 @@ class Checks:
         assert self.codes() == start, self.codes()
         assert self.captions() == start, self.captions()
         assert self.selected() == ([1], [1]), self.selected()
+        selected_said = [n for n, d in enumerate(self.descriptions()) if d.endswith(SELECTED_SUFFIX)]
+        assert selected_said == [0, 9], f"described as selected: {self.descriptions()}"
         scroll_bars = sorted(a.get_name() for a in self.everything if a.get_role_name() == "scroll bar")
         assert scroll_bars == sorted(CHANNELS), f"scroll bars shown: {scroll_bars}"
         assert self.positions() == [0, 0, 0], self.positions()
@@ -348,19 +362,26 @@ class Checks:
         assert focused == [self.boxes[1].path], "box 2 should have the focus from the check before"
         mark = self.log.mark()
         assert do_named_action(self.boxes[5], "Press")
+        self.log.wait_for(mark, [(SELECTED, self.boxes[5].path, 1)], "box 6 selected")
+        wait_until(lambda: self.report()[0] is not None, "the first report")
+        report = self.report()[0]
         self.expect_changes(mark, [
             (SELECTED, self.boxes[0].path, 0), (SELECTED, self.hex[0].path, 0),
             (SELECTED, self.boxes[5].path, 1), (SELECTED, self.hex[5].path, 1),
+            *[(DESCRIPTION, a.path, 0) for a in (self.boxes[0], self.hex[0], self.boxes[5], self.hex[5])],
             *[(VALUE, slider.path, 0) for slider in self.sliders],
+            *[(DESCRIPTION, slider.path, 0) for slider in self.sliders],  # its level
             *[(NAME, level.path, 0) for level in self.levels],
+            (NAME, report.path, 0),
         ], "box 6 (white) selected after box 1 (black)")
+        assert self.report()[1] == "Colour box 6 selected, FFFFFF.", self.report()
         assert self.selected() == ([6], [6]), self.selected()
         assert self.positions() == [5, 5, 5], self.positions()
         assert self.level_texts() == ["FF", "FF", "FF"], self.level_texts()
         assert self.codes()[5] == "FFFFFF"
         assert self.focused() == focused, "the focus moved"
 
-    def check_press_on_the_selected_box_says_nothing(self):
+    def check_press_on_the_selected_box_changes_nothing(self):
         mark = self.log.mark()
         assert do_named_action(self.boxes[5], "Press")
         # A later change shows that nothing came before it: one sender's signals keep their order.
@@ -368,20 +389,25 @@ class Checks:
         self.expect_changes(mark, [
             (SELECTED, self.boxes[5].path, 0), (SELECTED, self.hex[5].path, 0),
             (SELECTED, self.boxes[0].path, 1), (SELECTED, self.hex[0].path, 1),
+            *[(DESCRIPTION, a.path, 0) for a in (self.boxes[0], self.hex[0], self.boxes[5], self.hex[5])],
             *[(VALUE, slider.path, 0) for slider in self.sliders],
+            *[(DESCRIPTION, slider.path, 0) for slider in self.sliders],  # its level
             *[(NAME, level.path, 0) for level in self.levels],
+            # Pressing the selected box again is not reported again: only box 1's report is told.
+            (NAME, self.report()[0].path, 0),
         ], "box 1 selected again by its hex code")
+        assert self.report()[1] == "Colour box 1 selected, 000000.", self.report()
         assert self.selected() == ([1], [1]), self.selected()
         assert self.positions() == [0, 0, 0], self.positions()
 
     def check_a_slider_recolours_the_selected_box(self):
         red, red_level = self.sliders[0], self.levels[0]
-        told = [(VALUE, red.path, 0), (NAME, red_level.path, 0),
+        told = [(VALUE, red.path, 0), (NAME, red_level.path, 0), (DESCRIPTION, red.path, 0),
                 (DESCRIPTION, self.boxes[0].path, 0), (NAME, self.hex[0].path, 0)]
         mark = self.log.mark()
         assert red.set_current_value(3.0)
         self.expect_changes(mark, told, "red level 3")
-        assert red_level.get_name() == "99"
+        assert red_level.get_name() == "99" and red.get_description() == "Level 99", red.get_description()
         assert self.codes()[0] == "990000" and self.captions()[0] == "990000"
         # The same position again changes nothing and says nothing.
         mark = self.log.mark()
@@ -397,13 +423,15 @@ class Checks:
         assert do_named_action(self.buttons[name], "Press")
         self.log.wait_for(mark, until, f"{name} to run")
         after = self.reading()  # answered after every event of the handler was sent
-        self.expect_changes(mark, self.changes_between(before, after), name)
+        # and one report of the command's result, each time
+        self.expect_changes(mark, self.changes_between(before, after) + [(NAME, self.report()[0].path, 0)], name)
         return before, after
 
     def check_white_describes_every_box_as_ffffff(self):
         # Box 1 (660000) and the odd boxes (000000) change; the even ones stay silent.
         _, after = self.press_button("White", [(DESCRIPTION, self.boxes[0].path, 0)])
         assert after["codes"] == ["FFFFFF"] * 9, after["codes"]
+        assert after["report"] == "All boxes FFFFFF. Colour box 1 selected.", after["report"]
         assert after["captions"] == ["FFFFFF"] * 9, after["captions"]
         assert after["selected"] == ([1], [1])
 
@@ -413,6 +441,7 @@ class Checks:
         _, after = self.press_button("Random", [(SELECTED, self.boxes[8].path, 1)])
         assert after["selected"] == ([9], [9]), after["selected"]
         assert after["captions"] == after["codes"], after
+        assert after["report"] == f"Boxes recoloured. Colour box 9 selected, {after['codes'][8]}.", after["report"]
 
     def check_events_come_from_shown_objects_only(self):
         pump_events()

@@ -8,6 +8,8 @@
 // events on only while a tool listens.
 #include "accessibility.h"
 #include "boxpointer.h"
+#include "frame.h"
+#include "infowindow.h"
 #include "label.h"
 #include "mainwindow.h"
 #include "scriptedrandom.h"
@@ -107,6 +109,9 @@ private slots:
     void pressDoesExactlyWhatAClickDoes_data();
     void pressDoesExactlyWhatAClickDoes();
     void theBoxLendsTheEditorsTextAndFocus();
+    void theTextInterfaceStaysWithinTheText();
+    void slidersDescribeTheLevelTheWindowShows();
+    void informationWindowsAreDialogsReadSectionBySection();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -137,7 +142,11 @@ void AccessibilityTest::eachBoxIsOneEditableTextDescribedByItsHexCode()
         QCOMPARE(box->role(), QAccessible::EditableText);
         QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Colour box %1").arg(i + 1));
         // The window-frame reference in boxes 0, 4, 6 and 8 reads as the black it shows.
-        QCOMPARE(box->text(QAccessible::Description), QString::fromLatin1(i % 2 ? "FFFFFF" : "000000"));
+        // A screen reader speaks the description, not the "selected" state, so it says both.
+        QCOMPARE(box->text(QAccessible::Description),
+            QString::fromLatin1(i % 2 ? "FFFFFF"
+                    : i == 0          ? "000000, selected"
+                                      : "000000"));
         const QAccessible::State state = box->state();
         QVERIFY(state.editable && state.focusable && state.selectable);
         QCOMPARE(bool(state.multiLine), i < 2);
@@ -150,10 +159,13 @@ void AccessibilityTest::eachBoxIsOneEditableTextDescribedByItsHexCode()
                 {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::setFocusAction()}));
     }
 
-    // The description is the code of the colour the box shows, whatever set it.
+    // The description is the code of the colour the box shows, whatever set it,
+    // and says whether the box is the selected one.
     const auto expectCodes = [&](const char* after) {
         for (int i = 0; i < 9; ++i) {
-            const QString code = Interface(w.box(i))->text(QAccessible::Description);
+            const QString description = Interface(w.box(i))->text(QAccessible::Description);
+            QVERIFY2(description.endsWith(QLatin1String(", selected")) == w.box(i)->isSelected(), after);
+            const QString code = description.section(u',', 0, 0);
             QVERIFY2(code == w.value(i)->text(), after);
             const QImage shown = w.box(i)->grab().toImage(); // a corner clear of the sample text
             QCOMPARE(code, shown.pixelColor(shown.width() - 3, shown.height() - 3).name().mid(1).toUpper());
@@ -205,8 +217,8 @@ void AccessibilityTest::hexCodesAreSelectableAndPressableLevelLabelsAreNot()
         QAccessibleInterface* value = Interface(w.value(i));
         QCOMPARE(value->role(), QAccessible::StaticText);
         QCOMPARE(value->text(QAccessible::Name), w.value(i)->text());
-        QCOMPARE(
-            value->text(QAccessible::Description), QStringLiteral("Hex code of colour box %1").arg(i + 1));
+        QCOMPARE(value->text(QAccessible::Description),
+            QStringLiteral("Hex code of colour box %1%2").arg(i + 1).arg(i == 0 ? ", selected" : ""));
         QVERIFY(value->state().selectable);
         QCOMPARE(bool(value->state().selected), i == 0);
         QCOMPARE(value->actionInterface()->actionNames(),
@@ -228,6 +240,10 @@ void AccessibilityTest::theSelectedStateFollowsTheHighlight()
         for (int i = 0; i < 9; ++i) {
             QVERIFY2(bool(Interface(w.box(i))->state().selected) == (i == selected), after);
             QVERIFY2(bool(Interface(w.value(i))->state().selected) == (i == selected), after);
+            for (QObject* object : {static_cast<QObject*>(w.box(i)), static_cast<QObject*>(w.value(i))}) {
+                const QString description = Interface(object)->text(QAccessible::Description);
+                QVERIFY2(description.endsWith(QLatin1String(", selected")) == (i == selected), after);
+            }
             QVERIFY2(w.value(i)->isOpaque() == (i == selected), after);
         }
         QCOMPARE(w.window.picker().selectedBox(), selected);
@@ -305,6 +321,122 @@ void AccessibilityTest::theBoxLendsTheEditorsTextAndFocus()
         QVERIFY(iface->state().focused);
     }
     QCOMPARE(w.window.picker().selectedBox(), 0); // taking the focus is not a click
+}
+
+namespace {
+
+// Qt's warnings while a test runs, caught where they are raised.
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void CatchWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+void AccessibilityTest::theTextInterfaceStaysWithinTheText()
+{
+    // A screen reader's review walks every offset of a box and asks for the
+    // character, word, line and sentence at, before and after it, and for
+    // ranges; none of that may hand the editor a position beyond the text,
+    // which Qt reports as "QTextCursor::setPosition: Position '30' out of range".
+    Window& w = *m_window;
+    w.box(8)->setInitialText(QString()); // an empty one-line box
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(CatchWarning);
+    for (const int i : {0, 1, 8}) { // the two several-line boxes and the empty one-line box
+        QAccessibleTextInterface* text = Interface(w.box(i))->textInterface();
+        const int count = text->characterCount();
+        QCOMPARE(count, w.box(i)->text().size());
+        QCOMPARE(text->text(0, count), w.box(i)->text());
+        for (int offset = -1; offset <= count + 1; ++offset) { // and one either side
+            for (const auto boundary :
+                {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                int start = 0;
+                int end = 0;
+                for (const auto ask :
+                    {&QAccessibleTextInterface::textAtOffset, &QAccessibleTextInterface::textBeforeOffset,
+                        &QAccessibleTextInterface::textAfterOffset}) {
+                    const QString got = (text->*ask)(offset, boundary, &start, &end);
+                    QVERIFY2(start >= -1 && start <= count && end >= -1 && end <= count && start <= end,
+                        qPrintable(QStringLiteral("box %1 offset %2: %3..%4")
+                                       .arg(i)
+                                       .arg(offset)
+                                       .arg(start)
+                                       .arg(end)));
+                    if (start >= 0)
+                        QCOMPARE(got, text->text(start, end));
+                }
+            }
+            text->characterRect(offset);
+            int attributesStart = 0;
+            int attributesEnd = 0;
+            text->attributes(offset, &attributesStart, &attributesEnd);
+            for (int end = offset; end <= count + 1; ++end)
+                text->text(offset, end);
+        }
+        text->setCursorPosition(count + 1);
+        QVERIFY(text->cursorPosition() <= count);
+        text->setSelection(0, count - 1, count + 1);
+        text->removeSelection(0);
+        text->offsetAtPoint(w.box(i)->mapToGlobal(QPoint(w.box(i)->width() - 1, w.box(i)->height() - 1)));
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+}
+
+void AccessibilityTest::slidersDescribeTheLevelTheWindowShows()
+{
+    Window& w = *m_window;
+    const auto expectLevels = [&](const char* after) {
+        for (int c = 0; c < 3; ++c) {
+            const QString description = Interface(w.slider(c))->text(QAccessible::Description);
+            QVERIFY2(description == QStringLiteral("Level ") + w.level(c)->text(), after);
+        }
+    };
+    expectLevels("start");
+    w.window.Text1_Click(1); // white: every slider to FF
+    expectLevels("box 2 selected");
+    w.slider(1)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expectLevels("a step down of green");
+    QCOMPARE(Interface(w.slider(1))->text(QAccessible::Description), QStringLiteral("Level CC"));
+}
+
+void AccessibilityTest::informationWindowsAreDialogsReadSectionBySection()
+{
+    // Orca presents a dialog as it opens by reading its labels; a plain
+    // window of its own would be a filler, of which it says only the title.
+    Window& w = *m_window;
+    w.window.help_Click();
+    w.window.advert1_Click();
+    for (const InfoWindowId which : {InfoWindowId::About, InfoWindowId::Advert1}) {
+        InfoWindow* window = w.window.infoWindows().window(which);
+        QVERIFY(window);
+        QAccessibleInterface* iface = Interface(window);
+        QCOMPARE(iface->role(), QAccessible::Dialog);
+        QCOMPARE(iface->text(QAccessible::Name), window->windowTitle());
+    }
+    // Each frame of the About window is a group named by its caption, and its
+    // text is named with the caption first: Orca speaks no headings in a dialog.
+    const QList<Frame*> frames = w.window.infoWindows().window(InfoWindowId::About)->findChildren<Frame*>();
+    QCOMPARE(frames.size(), 5);
+    for (Frame* frame : frames) {
+        QCOMPARE(Interface(frame)->role(), QAccessible::Grouping);
+        QCOMPARE(Interface(frame)->text(QAccessible::Name), frame->caption());
+        const QList<Label*> texts = frame->findChildren<Label*>();
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(Interface(texts[0])->role(), QAccessible::StaticText);
+        QCOMPARE(Interface(texts[0])->text(QAccessible::Name),
+            frame->caption() + QStringLiteral(". ") + texts[0]->text());
+    }
+    // The main window's frames keep their labels' own names.
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(Interface(w.level(c))->text(QAccessible::Name), w.level(c)->text());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,15 +1,21 @@
 #include "accessibility.h"
 
+#include "frame.h"
 #include "label.h"
 #include "labelaccessible.h"
 #include "textbox.h"
 #include "textboxaccessible.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
+#include <QMainWindow>
 #include <QPointer>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -19,8 +25,60 @@ namespace ui {
 
 namespace {
 
+// The text of a captioned frame in an information window, named with the
+// caption before it. Orca 43 reads a dialog as it opens as its labels of
+// three words or more, top to bottom across the columns, and skips headings:
+// with its caption, each section is read whole, "Licence" included, and so
+// is each line of flat review.
+class SectionTextAccessible final : public QAccessibleWidget {
+public:
+    SectionTextAccessible(Label* label, Frame* frame)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+        , m_frame(frame)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = static_cast<Label*>(widget())->text();
+        if (t == QAccessible::Name && m_frame)
+            return QStringLiteral("%1. %2").arg(m_frame->caption(), text);
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QPointer<Frame> m_frame;
+};
+
+// The frame whose section label is label: the first label in a captioned
+// frame of an information window (the About window), not of the main window.
+Frame* SectionOf(Label* label)
+{
+    auto* frame = qobject_cast<Frame*>(label->parentWidget());
+    if (!frame || frame->caption().isEmpty() || qobject_cast<QMainWindow*>(label->window()))
+        return nullptr;
+    return frame->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) == label ? frame : nullptr;
+}
+
+// The object that carries reports to assistive tools (see Announce).
+const QLatin1StringView kAnnouncementName("huewell_announcement");
+
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1StringView("QWidget")) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->objectName() == kAnnouncementName)
+            return new QAccessibleWidget(widget, QAccessible::Notification);
+        // A plain widget standing as a window of its own (the About and advert
+        // windows) is a dialog named by its title; Qt would show it as a
+        // filler, and Orca would say no more than its title.
+        if (widget->isWindow() && widget->windowType() == Qt::Window)
+            return new QAccessibleWidget(widget, QAccessible::Dialog);
+        return nullptr;
+    }
+    // A frame is a group, named by its caption.
+    if (className == QLatin1StringView(Frame::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<Frame*>(object), QAccessible::Grouping);
     // Qt asks with each class name from the most derived up. Answering only
     // to the exact names leaves a label without an index to Qt's own label
     // interface, which Qt finds when it asks again as "QLabel".
@@ -30,6 +88,8 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         auto* label = static_cast<Label*>(object);
         if (label->hasIndex())
             return new LabelAccessible(label);
+        if (Frame* frame = SectionOf(label))
+            return new SectionTextAccessible(label, frame);
     }
     return nullptr;
 }
@@ -170,10 +230,14 @@ QVariant Read(QAccessibleInterface* iface, Property property)
 
 using Readings = std::array<std::optional<QVariant>, kPropertyCount>;
 
+enum class Report { None, Selection, Command, Level };
+
 struct Announcements {
     QHash<const QObject*, Readings> told; // what the tools last heard or could read
     std::vector<std::pair<QPointer<QObject>, Property>> held;
     bool flushPosted = false;
+    QPointer<QWidget> reportFrom; // a report to make after the changes, and what asked for it
+    Report report = Report::None;
 };
 
 Announcements& TheAnnouncements()
@@ -233,10 +297,13 @@ void Tell(QObject* object, Property property, const QVariant& now)
     }
 }
 
+void MakeReport();
+
 void TellHeldChanges()
 {
     Announcements& announcements = TheAnnouncements();
     announcements.flushPosted = false;
+    const auto report = qScopeGuard([] { MakeReport(); });
     const auto held = std::exchange(announcements.held, {});
     for (const auto& [object, property] : held) {
         if (!object)
@@ -253,6 +320,16 @@ void TellHeldChanges()
     }
 }
 
+void PostFlush()
+{
+    Announcements& announcements = TheAnnouncements();
+    if (!announcements.flushPosted) {
+        announcements.flushPosted = true;
+        QMetaObject::invokeMethod(
+            qApp, [] { TellHeldChanges(); }, Qt::QueuedConnection);
+    }
+}
+
 void Hold(QObject* object, Property property)
 {
     Announcements& announcements = TheAnnouncements();
@@ -261,11 +338,102 @@ void Hold(QObject* object, Property property)
             return;
     }
     announcements.held.emplace_back(object, property);
-    if (!announcements.flushPosted) {
-        announcements.flushPosted = true;
-        QMetaObject::invokeMethod(
-            qApp, [] { TellHeldChanges(); }, Qt::QueuedConnection);
+    PostFlush();
+}
+
+// --- Reports: a short message that a screen reader speaks wherever the focus is
+//
+// Qt 6.4 has no way to send an announcement, and Orca 43 speaks a change of
+// name or description only of the object with the focus. It does speak a
+// notification as it is shown, whatever has the focus, and keeps it in its
+// list of notifications: a report is an empty notification in the window,
+// named with the message and shown anew for each one.
+
+void Announce(QWidget* window, const QString& message)
+{
+    auto* announcement = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+    if (!announcement) {
+        announcement = new QWidget(window);
+        announcement->setObjectName(kAnnouncementName);
+        announcement->setGeometry(0, 0, 0, 0); // nothing to see or click
+        announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    announcement->hide();
+    announcement->setAccessibleName(message);
+    announcement->show();
+}
+
+// The boxes of the window in index order.
+std::vector<TextBox*> BoxesOf(const QWidget* window)
+{
+    std::vector<TextBox*> boxes;
+    for (TextBox* box : window->findChildren<TextBox*>())
+        boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(), [](TextBox* a, TextBox* b) { return a->index() < b->index(); });
+    return boxes;
+}
+
+QString SelectionReport(const std::vector<TextBox*>& boxes, bool withCode)
+{
+    for (TextBox* box : boxes) {
+        if (box->isSelected()) {
+            const QString selected = QStringLiteral("%1 selected").arg(box->accessibleName());
+            return withCode ? QStringLiteral("%1, %2.").arg(selected, box->hexCode()) : selected + u'.';
+        }
+    }
+    return {};
+}
+
+// The colours of the grid in few words: one colour, two, or many.
+QString GridReport(const std::vector<TextBox*>& boxes)
+{
+    QStringList codes;
+    for (TextBox* box : boxes) {
+        if (!codes.contains(box->hexCode()))
+            codes << box->hexCode();
+    }
+    if (codes.size() == 1)
+        return QStringLiteral("All boxes %1.").arg(codes[0]);
+    if (codes.size() == 2)
+        return QStringLiteral("Boxes %1 and %2.").arg(codes[0], codes[1]);
+    return QStringLiteral("Boxes recoloured.");
+}
+
+void MakeReport()
+{
+    Announcements& announcements = TheAnnouncements();
+    const Report report = std::exchange(announcements.report, Report::None);
+    QWidget* const from = announcements.reportFrom;
+    if (report == Report::None || !from || !QAccessible::isActive())
+        return;
+    QWidget* const window = from->window();
+    if (report == Report::Level) {
+        Announce(window, from->accessibleDescription());
+        return;
+    }
+    const std::vector<TextBox*> boxes = BoxesOf(window);
+    if (report == Report::Selection) {
+        // Orca's click on the object under review is both a pointer click
+        // and, often, the object's Press action: one selection, said once.
+        const QString message = SelectionReport(boxes, true);
+        const auto* last = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
+        if (!last || last->accessibleName() != message)
+            Announce(window, message);
+        return;
+    }
+    const QString grid = GridReport(boxes);
+    // One colour for all needs no repeating for the selected box.
+    Announce(window, grid + u' ' + SelectionReport(boxes, !grid.startsWith(QLatin1String("All"))));
+}
+
+void Request(QWidget* from, Report report)
+{
+    if (!QAccessible::isActive() || !from)
+        return;
+    Announcements& announcements = TheAnnouncements();
+    announcements.reportFrom = from;
+    announcements.report = report;
+    PostFlush();
 }
 
 // Runs for every event while an assistive tool listens.
@@ -276,6 +444,10 @@ void HandleEvent(QAccessibleEvent* event)
         // The editor's parts (viewport, hidden scroll bars) stay silent.
         if (object == box->editor())
             DeliverForBox(event, box);
+        return;
+    }
+    if (object && object->objectName() == kAnnouncementName) {
+        Deliver(event); // a report's new name must be there before it shows
         return;
     }
     if (object && event->type() == QAccessible::ObjectShow)
@@ -321,6 +493,29 @@ void TellSelected(QObject* object, bool selected)
         return;
     QAccessibleEvent event(object, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent description(object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+QString Described(const QString& description, bool selected)
+{
+    return selected ? description + QStringLiteral(", selected") : description;
+}
+
+void ReportSelection(QWidget* from)
+{
+    Request(from, Report::Selection);
+}
+
+void ReportLevel(QWidget* slider)
+{
+    Request(slider, Report::Level);
+}
+
+void ReportCommandResults(QAbstractButton* button)
+{
+    QObject::connect(
+        button, &QAbstractButton::clicked, button, [button] { Request(button, Report::Command); });
 }
 
 } // namespace ui

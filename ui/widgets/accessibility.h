@@ -1,6 +1,9 @@
 #pragma once
 
+class QAbstractButton;
 class QObject;
+class QString;
+class QWidget;
 
 namespace ui {
 
@@ -14,9 +17,34 @@ namespace ui {
 // window is built; calling it again changes nothing.
 void InstallAccessibility();
 
-// Tells assistive tools that the object became selected or stopped being so.
-// Qt's AT-SPI bridge turns only selection events into a change of the
-// "selected" state; a state-change event carrying it is dropped.
+// Tells assistive tools that the object became selected or stopped being so,
+// in its "selected" state and in its description (see Described). Qt's
+// AT-SPI bridge turns only selection events into a change of the "selected"
+// state; a state-change event carrying it is dropped.
 void TellSelected(QObject* object, bool selected);
+
+// The description of a box or hex code as a screen reader speaks it: what it
+// is, and that it is the selected one. Orca speaks the description when the
+// object takes the focus and in where-am-I, but never the "selected" state of
+// a text or a label.
+QString Described(const QString& description, bool selected);
+
+// After a click on a box or a hex code (a user's, or a screen reader's Press
+// or pointer click), tells which box is now selected and its colour, once,
+// after the click has been handled, unless the last report said just that.
+// from is any widget of the window.
+void ReportSelection(QWidget* from);
+
+// After each click of button, a command over the whole grid, tells its result
+// in one short summary: the colours the boxes now show, and the selected box.
+// A screen reader hears of each box's change too, but speaks only what
+// concerns the object with the focus, which stays on the button.
+void ReportCommandResults(QAbstractButton* button);
+
+// After the user moves the slider (a key, a click on an arrow or in the
+// trough, a drag), tells its new level as its description reads. Orca speaks
+// a focused slider's new position, but not a change of its description: Qt
+// 6.4 sends that change without the new text.
+void ReportLevel(QWidget* slider);
 
 } // namespace ui

@@ -51,6 +51,8 @@ void Label::setSelected(bool selected)
 void Label::click()
 {
     emit clicked(m_index);
+    if (hasIndex())
+        ReportSelection(this);
 }
 
 void Label::paintEvent(QPaintEvent* event)

@@ -1,5 +1,6 @@
 #include "labelaccessible.h"
 
+#include "accessibility.h"
 #include "label.h"
 
 namespace ui {
@@ -29,6 +30,8 @@ QString LabelAccessible::text(QAccessible::Text t) const
     // name change.
     if (t == QAccessible::Name && label()->accessibleName().isEmpty())
         return label()->text();
+    if (t == QAccessible::Description)
+        return Described(QAccessibleWidget::text(t), label()->isSelected());
     return QAccessibleWidget::text(t);
 }
 

@@ -1,5 +1,7 @@
 #include "scrollbar.h"
 
+#include "accessibility.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -15,6 +17,7 @@ ScrollBar::ScrollBar(QWidget* parent)
     setTracking(false); // a drag reports only when it ends
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] { ReportLevel(this); });
 }
 
 QRect ScrollBar::subControlRect(QStyle::SubControl control) const
@@ -22,6 +25,11 @@ QRect ScrollBar::subControlRect(QStyle::SubControl control) const
     QStyleOptionSlider option;
     initStyleOption(&option);
     return style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+}
+
+void ScrollBar::setLevelText(const QString& text)
+{
+    setAccessibleDescription(QStringLiteral("Level %1").arg(text)); // raises the description's change
 }
 
 void ScrollBar::initStyleOption(QStyleOptionSlider* option) const

@@ -19,6 +19,11 @@ public:
     // Where an arrow, the trough or the thumb lies, for tools that drive the bar.
     QRect subControlRect(QStyle::SubControl control) const;
 
+    // The level the window shows for the position ("00" to "FF"), for
+    // assistive tools: the description a screen reader speaks with the
+    // position, and again when it changes while the slider has the focus.
+    void setLevelText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -11,8 +11,13 @@ class TextBox;
 // with a Press action that does what a click does. Its text and editing are
 // the editor's own, through the editor's interface; the editor and its parts
 // (a viewport, hidden scroll bars) are not shown as children, and the events
-// they raise reach the tools as the box's (see accessibility.cpp).
-class TextBoxAccessible : public QAccessibleWidget {
+// they raise reach the tools as the box's (see accessibility.cpp). Every
+// offset and range a tool asks for is kept within the text before it reaches
+// the editor, whose own answers at the text's ends ask Qt's text cursor for
+// positions beyond it.
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(TextBox* box);
 
@@ -30,9 +35,39 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+        int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
 private:
     TextBox* box() const;
     QAccessibleInterface* editorInterface() const;
+    QAccessibleTextInterface* editorText() const;
+    QAccessibleEditableTextInterface* editorEditing() const;
+    // offset brought within 0 to the character count
+    int clamped(int offset) const;
 };
 
 } // namespace ui

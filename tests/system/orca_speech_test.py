@@ -1,0 +1,300 @@
+#!/usr/bin/python3
+"""What a blind user hears: the real program driven with the real screen
+reader's own keys, and what Orca speaks checked line by line.
+
+Usage: orca_speech_test.py PROGRAM
+
+Needs nothing running: it runs itself again inside a private session bus
+(dbus-run-session) and starts, each by its id, a private Xvfb, the
+accessibility bus, a window manager (openbox), speech-dispatcher and Orca,
+then PROGRAM. speech-dispatcher's generic output module, given a command of
+ours, appends each utterance it is handed to a file instead of sounding it:
+what Orca sends to be spoken, one line per utterance, exactly as a
+synthesiser would get it. Orca runs with its own settings in a private
+directory, its key echo off so that only what the program makes it say is
+heard. Every wait waits for a condition, with a generous hang guard only.
+
+With HUEWELL_ORCA_EXPLORE=1 it checks nothing and prints what each step made
+Orca say, a few seconds after the step.
+
+Needs Debian's /usr/bin/python3 with python3-gi and gir1.2-atspi-2.0, orca,
+speech-dispatcher, openbox, xdotool, Xvfb, dbus-daemon and at-spi2-core.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HANG_GUARD = 60.0  # seconds; only ever reached when something is broken
+EXPLORE = os.environ.get("HUEWELL_ORCA_EXPLORE") == "1"
+
+# Orca's desktop keys, with Num Lock off as on a fresh X server: KP_Enter is
+# where-am-I; KP_Page_Up and KP_Right are flat review's next line and next
+# item; KP_Divide is its left click on the item under review.
+#
+# One walk through the program: each step's keys, and every line Orca speaks
+# after them, in order. In an expected line, "..." stands for any text.
+# Each key that moves the focus is a step of its own: Orca cuts short what it
+# was saying when the next key comes, so a step waits for all its speech.
+ABOUT = "the About entry's action"  # not a key: see its step
+WALK = [
+    ("launch", [], [
+        "Huewell - the websafe colour picker frame.",
+        "Colour box 1 text.", "abcdefghij.", "000000, selected.",
+    ]),
+    ("Tab to box 2", ["Tab"], ["Colour box 2 text.", "abcdefghij.", "FFFFFF."]),
+    ("Shift+Tab back to box 1", ["shift+Tab"], ["Colour box 1 text.", "abcdefghij.", "000000, selected."]),
+    ("where-am-I on box 1", ["KP_Enter"], ["Colour box 1 text.", "abcdefghij.", "000000, selected."]),
+    ("Tab to box 2", ["Tab"], ["Colour box 2 text.", "abcdefghij.", "FFFFFF."]),
+    ("Tab to box 3", ["Tab"], ["Colour box 3 text.", "000000."]),
+    ("flat review: the next line", ["KP_Page_Up"], ["Colour box 4 Colour box 5 Colour box 6"]),
+    ("flat review: the next item", ["KP_Right"], ["Colour box 5"]),
+    ("flat review: the next item", ["KP_Right"], ["Colour box 6"]),
+    # Orca's click is both a pointer click, which moves the focus into the box, and the box's
+    # Press action, which comes without the focus and so is reported; which Orca speaks first
+    # depends on which the program handles first.
+    ("Orca's click on box 6", ["KP_Divide"], {
+        "notification Colour box 6 selected, FFFFFF.",
+        "Colour box 6 text.", "FFFFFF, selected.",
+    }),
+    ("Tab to box 7", ["Tab"], ["Colour box 7 text.", "000000."]),
+    ("Tab to box 8", ["Tab"], ["Colour box 8 text.", "FFFFFF."]),
+    ("Tab to box 9", ["Tab"], ["Colour box 9 text.", "000000."]),
+    ("Tab to White", ["Tab"], ["White push button."]),
+    ("Tab to Black", ["Tab"], ["Black push button."]),
+    ("Tab to Grey", ["Tab"], ["Grey push button."]),
+    ("Space on Grey", ["space"], ["notification All boxes CCCCCC. Colour box 6 selected."]),
+    ("Tab to the red slider", ["Tab"], ["Red scroll bar 4.", "Level CC."]),
+    ("a step of the red slider", ["Right"], ["5", "notification Level FF."]),
+    ("Tab to the green slider", ["Tab"], ["Green scroll bar 4.", "Level CC."]),
+    ("Tab to the blue slider", ["Tab"], ["Blue scroll bar 4.", "Level CC."]),
+    ("Tab to Random", ["Tab"], ["Random push button."]),
+    ("Space on Random", ["space"], ["notification Boxes recoloured. Colour box 9 selected, ..."]),
+    # The menu bar's keyboard mode needs Alt's press and release to reach the program in order,
+    # which Qt 6.4's key forwarding to Orca does not keep when Orca answers late; About is chosen
+    # here as Orca's fallback does, by the menu entry's action. Orca reads the window's sections
+    # top to bottom across its two columns, each after its caption.
+    ("About chosen: the About window opens", [ABOUT], [
+        "About Huewell dialog What this program does. This program will help you pick a combination of"
+        " colours ... About the author. ... How to use it. There's a grid of nine boxes ..."
+        " About the adverts. ... Licence. ...",
+    ]),
+]
+
+PROGRAM = None  # the program under test, once started
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    if os.environ.get("HUEWELL_ORCA_SESSION") != "1":
+        # A private session bus: CI runs as root with none, and a desktop's own stays untouched.
+        env = dict(os.environ, HUEWELL_ORCA_SESSION="1")
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
+                     "SPEECHD_ADDRESS"):
+            env.pop(name, None)
+        argv = [sys.executable, os.path.abspath(__file__), os.path.abspath(sys.argv[1])]
+        sys.exit(subprocess.call(["dbus-run-session", "--", *argv], env=env))
+    with Desktop() as desktop:
+        failed = walk(desktop, sys.argv[1])
+    sys.exit(1 if failed else 0)
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + HANG_GUARD
+    while not condition():
+        if PROGRAM is not None and PROGRAM.poll() is not None:
+            raise AssertionError(f"the program exited ({PROGRAM.returncode}) while waiting for {what}")
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        time.sleep(0.05)
+
+
+class Desktop:
+    """Xvfb, the accessibility bus, openbox, speech-dispatcher and Orca: each started here and
+    stopped by its id."""
+
+    def __init__(self):
+        self.processes = []
+        self.dir = None
+        self.spoken = None
+
+    def __enter__(self):
+        self.dir = tempfile.mkdtemp(prefix="huewell-orca-")
+        os.environ["XDG_RUNTIME_DIR"] = self.dir
+        os.environ["GSETTINGS_BACKEND"] = "memory"  # Orca's and the toolkits' settings stay in memory
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                    "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()  # Xvfb writes the display it took once it accepts clients
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True,
+                   stderr=subprocess.DEVNULL)
+        self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+        self.start_speech()
+        self.start_orca()
+        return self
+
+    def start(self, argv, **options):
+        process = subprocess.Popen(argv, **options)
+        self.processes.append(process)
+        return process
+
+    def start_speech(self):
+        """speech-dispatcher on a socket of its own, with one output module: the generic module
+        running a command that appends the utterance to a file."""
+        config = os.path.join(self.dir, "speech-dispatcher")
+        os.makedirs(os.path.join(config, "modules"))
+        self.spoken = os.path.join(self.dir, "spoken.txt")
+        open(self.spoken, "w").close()
+        with open(os.path.join(config, "speechd.conf"), "w") as conf:
+            conf.write('AddModule "capture" "sd_generic" "capture.conf"\n'
+                       'DefaultModule capture\n'
+                       'LanguageDefaultModule "en" "capture"\n'
+                       # the module opens an audio output even though it never plays: ALSA's null device
+                       'AudioOutputMethod "alsa"\n'
+                       'AudioALSADevice "null"\n')
+        with open(os.path.join(config, "modules", "capture.conf"), "w") as conf:
+            # $DATA is the utterance, quoted by the module. The module cuts an utterance into
+            # chunks after each of the delimiters; none of those here ever occurs in speech.
+            conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {self.spoken}"\n'
+                       'GenericMaxChunkLength 100000\n'
+                       'GenericDelimiters "\x01"\n'
+                       'AddVoice "en" "MALE1" "en"\n'
+                       'GenericLanguage "en" "en" "utf-8"\n')
+        socket = os.path.join(self.dir, "speechd.sock")
+        self.start(["speech-dispatcher", "--run-single", "--config-dir", config,
+                    "--communication-method", "unix_socket", "--socket-path", socket, "--timeout", "0",
+                    "--log-dir", self.dir], stderr=subprocess.DEVNULL)
+        wait_until(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+        os.environ["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+
+    def start_orca(self):
+        prefs = os.path.join(self.dir, "orca")
+        os.makedirs(prefs)
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+            json.dump({"general": {"enableKeyEcho": False},
+                       "profiles": {"default": {"profile": ["Default", "default"]}},
+                       "pronunciations": {}, "keybindings": {}}, settings)
+        log = open(os.path.join(self.dir, "orca.log"), "w")
+        self.start(["orca", "--user-prefs", prefs], stdout=log, stderr=subprocess.STDOUT)
+        wait_until(lambda: "Screen reader on." in self.heard(), "Orca to start speaking")
+
+    def heard(self):
+        with open(self.spoken) as spoken:
+            return [line.rstrip("\n") for line in spoken]
+
+    def run_program(self, program):
+        global PROGRAM
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        PROGRAM = self.start([program], env=env)
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.args[0].endswith("at-spi-bus-launcher"):
+                try:  # with the bus and the registry it started, even when it is gone itself
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            elif process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=HANG_GUARD)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+        return False
+
+
+def press(keys):
+    for key in keys:
+        if key == ABOUT:
+            choose_about()
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+def choose_about():
+    """Runs the About entry of the program's menu bar through its action, as a screen reader can."""
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def walk_tree(accessible):
+        yield accessible
+        for i in range(accessible.get_child_count()):
+            yield from walk_tree(accessible.get_child_at_index(i))
+
+    desktop = Atspi.get_desktop(0)
+    apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+    entries = [a for app in apps if app is not None and app.get_name() == "huewell" for a in walk_tree(app)
+               if a.get_role_name() == "menu item" and a.get_name() == "About"]
+    assert len(entries) == 1, f"{len(entries)} About entries"
+    Atspi.Action.do_action(entries[0], 0)
+
+
+def matches(heard, expected):
+    """Whether the lines heard are the lines expected: in order, or in any order for a set."""
+    def same(line, want):
+        first, *parts = want.split("...")
+        if not line.startswith(first):
+            return False
+        at = len(first)
+        for part in parts:
+            found = line.find(part, at)
+            if found < 0:
+                return False
+            at = found + len(part)
+        return at == len(line) or want.endswith("...")
+    if isinstance(expected, set):
+        return len(heard) == len(expected) and all(any(same(h, w) for h in heard) for w in expected)
+    return all(same(h, w) for h, w in zip(heard, expected, strict=True))
+
+
+def walk(desktop, program):
+    started = time.monotonic()
+    mark = len(desktop.heard())
+    desktop.run_program(program)
+    failed = 0
+    for step, keys, expected in WALK:
+        if EXPLORE:
+            print(f"---- {step}: {keys}")
+            press(keys)
+            time.sleep(3)
+            heard = desktop.heard()[mark:]
+            print(f"  {heard}")
+            mark += len(heard)
+            continue
+        press(keys)
+
+        def arrived():
+            return len(desktop.heard()) - mark >= len(expected)
+
+        try:
+            wait_until(arrived, f"Orca to speak after {step}")
+        except AssertionError as error:
+            print(f"FAIL {step}: {error}; heard {desktop.heard()[mark:]}")
+            return 1
+        heard = desktop.heard()[mark:mark + len(expected)]
+        mark += len(expected)
+        if matches(heard, expected):
+            print(f"PASS {step}: {heard}")
+        else:
+            failed += 1
+            print(f"FAIL {step}:\n  expected {expected}\n  heard    {heard}")
+    print(f"{len(WALK) - failed} steps as expected, {failed} not ({time.monotonic() - started:.1f} s)")
+    return failed
+
+
+if __name__ == "__main__":
+    main()
