@@ -1,0 +1,160 @@
+// Huewell in the browser: the main window built from the design that the
+// module hands over, its controls bound to the desktop program's own
+// handlers, the menu bar, the information windows and Exit.
+
+import createHuewell from '../huewell.js';
+import { Announcer } from './announcer.js';
+import { PageControls, ScrollBar, TextBox, make, place, px } from './controls.js';
+import { InfoWindows } from './infowindows.js';
+import { MenuBar } from './menubar.js';
+import { build } from './window.js';
+
+function needs() {
+    document.getElementById('needs').hidden = false;
+}
+
+// Every event of the main window runs one handler to its end; what it changed is
+// told to assistive tools once it has returned.
+function handler(form1, run) {
+    return (...args) => {
+        const before = Announcer.snapshot(form1);
+        run(...args);
+        form1.announcer.tell(form1, before);
+    };
+}
+
+function buildMainWindow(module, design) {
+    const resolve = (value) => module.cssColour(value);
+    const form = design.mainWindow;
+    document.title = form.caption;
+
+    const element = make('div', 'mainwindow', document.body);
+    element.dataset.name = form.name;
+    element.style.fontSize = `${Math.round((form.fontPoints * 96) / 72)}px`;
+    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
+
+    const menuHolder = make('div', 'menuholder', element);
+    const client = make('div', 'client', element);
+    client.style.width = `${px(form.width)}px`;
+    client.style.height = `${px(form.height)}px`;
+    client.style.backgroundColor = resolve(form.back);
+
+    const kinds = {
+        textbox: (spec, parent) => {
+            const box = new TextBox(spec, parent, resolve);
+            form1.boxes[spec.index] = box;
+            box.element.addEventListener('click', (event) => {
+                if (event.button === 0)
+                    form1.Text1_Click(spec.index);
+            });
+            return box;
+        },
+        scrollbar: (spec, parent) => {
+            const slider = new ScrollBar(spec, parent, () => form1[`${spec.name}_Change`]());
+            form1.sliders[spec.channel] = slider;
+            return slider;
+        },
+        button: (spec, parent) => {
+            const button = make('button', 'control button', parent);
+            button.type = 'button';
+            button.dataset.name = spec.name;
+            button.textContent = spec.caption;
+            place(button, spec.rect);
+            button.addEventListener('click', () => form1[`${spec.name}_Click`]());
+            form1.buttons.push(button);
+            return button;
+        },
+    };
+    const { built } = build(design.controls, client, resolve, kinds);
+    for (const spec of design.controls) {
+        if (spec.name === 'Lblvalues') {
+            const value = built.get(`Lblvalues(${spec.index})`);
+            value.element.addEventListener('click', () => form1.Lblvalues_Click(spec.index));
+            form1.values[spec.index] = value;
+        } else if (spec.channel !== undefined && spec.kind === 'label') {
+            form1.levels[spec.channel] = built.get(spec.name);
+        }
+    }
+
+    form1.announcer = new Announcer(element);
+    const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
+    form1.picker = new module.Picker(controls);
+    for (const name of ['Text1_Click', 'Lblvalues_Click', 'HScroll1_Change', 'HScroll2_Change', 'HScroll3_Change',
+        'Command1_Click', 'Command2_Click', 'Command3_Click', 'Command4_Click', 'Command5_Click'])
+        form1[name] = handler(form1, (...args) => form1.picker[name](...args));
+
+    // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.
+    const stops = [...client.querySelectorAll('input, textarea, button, [tabindex="0"]')];
+    const first = stops[0];
+    const last = stops[stops.length - 1];
+    client.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        if (!event.shiftKey && document.activeElement === last) {
+            event.preventDefault();
+            first.focus();
+        } else if (event.shiftKey && document.activeElement === first) {
+            event.preventDefault();
+            last.focus();
+        }
+    });
+
+    const desktop = make('div', 'desktop', document.body);
+    const infoWindows = new InfoWindows(design.infoWindows, desktop, resolve);
+    const handlers = {
+        exit_Click: () => exit(form1, infoWindows),
+    };
+    for (const info of design.infoWindows)
+        handlers[info.handler] = () => infoWindows.show(info.name);
+    const menuItems = design.menu.map((item) => ({
+        name: item.name,
+        caption: item.caption,
+        run: handlers[item.handler],
+        entries: item.entries && item.entries.map((entry) => ({
+            name: entry.name, caption: entry.caption, run: handlers[entry.handler],
+        })),
+    }));
+    form1.menuBar = new MenuBar(menuItems, menuHolder);
+    form1.infoWindows = infoWindows;
+
+    form1.picker.Form_Load();
+    first.focus();
+    return form1;
+}
+
+// Exit ends the program at once, every window with it. An installed app's
+// own window closes; a browser tab, which a page may not close, says that
+// Huewell has ended and offers to start it again.
+function exit(form1, infoWindows) {
+    infoWindows.closeAll();
+    form1.picker.delete();
+    const standalone = ['standalone', 'minimal-ui', 'window-controls-overlay', 'fullscreen']
+        .some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+    if (standalone)
+        globalThis.close();
+    document.title = 'Huewell has ended';
+    const ended = make('main', 'ended');
+    const text = make('p', '', ended);
+    text.textContent = 'Huewell has ended.';
+    const again = make('button', '', ended);
+    again.type = 'button';
+    again.textContent = 'Start Huewell again';
+    again.addEventListener('click', () => location.reload());
+    document.body.replaceChildren(ended);
+    again.focus();
+}
+
+async function start() {
+    if (typeof WebAssembly !== 'object') {
+        needs();
+        return;
+    }
+    await document.fonts.load(`11px "Huewell Sans"`);
+    const module = await createHuewell();
+    const form1 = buildMainWindow(module, module.design());
+    globalThis.huewell = form1; // for the tests and the benchmark
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js');
+}
+
+start();
