@@ -48,6 +48,15 @@ export function serveSite(root = SITE) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Console messages of a warning or an error, and uncaught exceptions.
+function watchConsole(page, complaints) {
+    page.on('console', (message) => {
+        if (message.type() === 'error' || message.type() === 'warning')
+            complaints.push(`${message.type()}: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
+}
+
 export const test = base.extend({
     // One server for each worker.
     site: [async ({}, use) => {
@@ -58,24 +67,39 @@ export const test = base.extend({
         await new Promise((resolve) => server.close(resolve));
     }, { scope: 'worker' }],
 
-    // Every console message of a warning or an error, and every uncaught
-    // exception, fails the test that caused it.
+    // A fresh page of its own for a test that needs one: every console
+    // warning or error, and every uncaught exception, fails the test.
     page: async ({ page }, use) => {
         const complaints = [];
-        page.on('console', (message) => {
-            if (message.type() === 'error' || message.type() === 'warning')
-                complaints.push(`${message.type()}: ${message.text()}`);
-        });
-        page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
+        watchConsole(page, complaints);
         await use(page);
         expect(complaints, 'console errors and warnings').toEqual([]);
     },
 
-    // The page opened and the main window built.
-    huewell: async ({ page, site }, use) => {
+    // The page opened once for each worker, in a context of its own.
+    sharedPage: [async ({ browser, site }, use) => {
+        const context = await browser.newContext({ viewport: { width: 1024, height: 720 } });
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        const page = await context.newPage();
+        const complaints = [];
+        watchConsole(page, complaints);
+        page.complaints = complaints;
         await page.goto(site);
         await page.waitForFunction(() => globalThis.huewell !== undefined);
         await use(page);
+        await context.close();
+    }, { scope: 'worker' }],
+
+    // The program started afresh on the shared page, as Exit's "start again"
+    // does: its window in the designed state and a new run of its random
+    // source. The test fails on any console warning or error meanwhile.
+    huewell: async ({ sharedPage: page }, use) => {
+        page.complaints.splice(0);
+        await page.mouse.up();
+        await page.keyboard.up('Alt');
+        await page.evaluate(() => globalThis.restartHuewell());
+        await use(page);
+        expect(page.complaints.splice(0), 'console errors and warnings').toEqual([]);
     },
 });
 

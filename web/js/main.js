@@ -24,6 +24,7 @@ function handler(form1, run) {
 }
 
 function buildMainWindow(module, design) {
+    const ending = new AbortController();
     const resolve = (value) => module.cssColour(value);
     const form = design.mainWindow;
     document.title = form.caption;
@@ -78,6 +79,7 @@ function buildMainWindow(module, design) {
 
     form1.announcer = new Announcer(element);
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
+    form1.controls = controls;
     form1.picker = new module.Picker(controls);
     for (const name of ['Text1_Click', 'Lblvalues_Click', 'HScroll1_Change', 'HScroll2_Change', 'HScroll3_Change',
         'Command1_Click', 'Command2_Click', 'Command3_Click', 'Command4_Click', 'Command5_Click'])
@@ -102,7 +104,7 @@ function buildMainWindow(module, design) {
     const desktop = make('div', 'desktop', document.body);
     const infoWindows = new InfoWindows(design.infoWindows, desktop, resolve);
     const handlers = {
-        exit_Click: () => exit(form1, infoWindows),
+        exit_Click: () => exit(form1, () => begin(module)),
     };
     for (const info of design.infoWindows)
         handlers[info.handler] = () => infoWindows.show(info.name);
@@ -114,8 +116,15 @@ function buildMainWindow(module, design) {
             name: entry.name, caption: entry.caption, run: handlers[entry.handler],
         })),
     }));
-    form1.menuBar = new MenuBar(menuItems, menuHolder);
+    form1.menuBar = new MenuBar(menuItems, menuHolder, ending.signal);
     form1.infoWindows = infoWindows;
+    form1.end = () => {
+        ending.abort();
+        infoWindows.closeAll();
+        form1.picker.delete();
+        element.remove();
+        desktop.remove();
+    };
 
     form1.picker.Form_Load();
     first.focus();
@@ -124,24 +133,31 @@ function buildMainWindow(module, design) {
 
 // Exit ends the program at once, every window with it. An installed app's
 // own window closes; a browser tab, which a page may not close, says that
-// Huewell has ended and offers to start it again.
-function exit(form1, infoWindows) {
-    infoWindows.closeAll();
-    form1.picker.delete();
+// Huewell has ended and offers to start it again, afresh.
+function exit(form1, again) {
+    form1.end();
     const standalone = ['standalone', 'minimal-ui', 'window-controls-overlay', 'fullscreen']
         .some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
     if (standalone)
         globalThis.close();
     document.title = 'Huewell has ended';
-    const ended = make('main', 'ended');
+    const ended = make('main', 'ended', document.body);
     const text = make('p', '', ended);
     text.textContent = 'Huewell has ended.';
-    const again = make('button', '', ended);
-    again.type = 'button';
-    again.textContent = 'Start Huewell again';
-    again.addEventListener('click', () => location.reload());
-    document.body.replaceChildren(ended);
-    again.focus();
+    const button = make('button', '', ended);
+    button.type = 'button';
+    button.textContent = 'Start Huewell again';
+    button.addEventListener('click', () => {
+        ended.remove();
+        again();
+    });
+    button.focus();
+}
+
+// Starts the program: the main window in its designed state, with a picker
+// of its own, whose random source starts afresh as in a new run.
+function begin(module) {
+    globalThis.huewell = buildMainWindow(module, module.design()); // for the tests and the benchmark
 }
 
 async function start() {
@@ -149,10 +165,13 @@ async function start() {
         needs();
         return;
     }
-    await document.fonts.load(`11px "Huewell Sans"`);
-    const module = await createHuewell();
-    const form1 = buildMainWindow(module, module.design());
-    globalThis.huewell = form1; // for the tests and the benchmark
+    const [module] = await Promise.all([createHuewell(), document.fonts.load('11px "Huewell Sans"')]);
+    begin(module);
+    // For the tests: the program ended and started again, as Exit's button does.
+    globalThis.restartHuewell = () => {
+        globalThis.huewell.end();
+        begin(module);
+    };
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js');
 }

@@ -6,7 +6,9 @@ import { make } from './controls.js';
 
 export class MenuBar {
     // items: [{ name, caption, run } or { name, caption, entries: [...] }]
-    constructor(items, parent) {
+    // The document's listeners end with signal, when the window ends.
+    constructor(items, parent, signal) {
+        this.signal = signal;
         this.element = make('div', 'menubar', parent);
         this.element.setAttribute('role', 'menubar');
         this.element.setAttribute('aria-label', 'Menu');
@@ -16,7 +18,7 @@ export class MenuBar {
         document.addEventListener('pointerdown', (event) => {
             if (this.open && !this.element.contains(event.target))
                 this.closeSubmenu();
-        });
+        }, { signal });
         this.watchAlt();
     }
 
@@ -197,15 +199,15 @@ export class MenuBar {
                 event.preventDefault();
                 this.toggleKeyboard();
             }
-        });
+        }, { signal: this.signal });
         document.addEventListener('keyup', (event) => {
             if (event.key === 'Alt' && lone) {
                 event.preventDefault();
                 this.toggleKeyboard();
             }
             lone = false;
-        });
-        document.addEventListener('pointerdown', () => (lone = false));
+        }, { signal: this.signal });
+        document.addEventListener('pointerdown', () => (lone = false), { signal: this.signal });
     }
 
     toggleKeyboard() {
