@@ -7,6 +7,10 @@
 namespace picker {
 
 enum class Channel { Red, Green, Blue };
+inline constexpr int kChannelCount = 3;
+
+// Box index: 0 to 8, row by row from the top left.
+inline constexpr int kBoxCount = 9;
 
 // The main window's controls as the picker sees them: nine colour boxes, their
 // nine value labels, three sliders and their level labels. The picker keeps

@@ -6,8 +6,6 @@ namespace picker {
 
 namespace {
 
-constexpr int kBoxCount = 9;
-
 std::int16_t PortionOf(Channel channel)
 {
     switch (channel) {
