@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colourcode.h"
+#include "textlimits.h"
 
 #include <QWidget>
 
@@ -21,14 +22,9 @@ class TextBox : public QWidget {
 public:
     enum class Lines { One, Several };
 
-    // The most a box keeps of what is pasted or typed into it; of a longer
-    // paste the start lands, exactly as it was, up to the limit. Each
-    // recolour repaints the box's text, and a one-line editor lays its whole
-    // line out again every time; a several-line editor lays out only what
-    // shows, but a paste of a hundred megabytes holds the window for half a
-    // minute and takes gigabytes. A one-line box shows about 15 characters.
-    static constexpr int kOneLineLimit = 8192;
-    static constexpr int kSeveralLineLimit = 1 << 20;
+    // The most a box keeps of what is pasted or typed into it (textlimits.h).
+    static constexpr int kOneLineLimit = kOneLineTextLimit;
+    static constexpr int kSeveralLineLimit = kSeveralLineTextLimit;
 
     TextBox(int index, Lines lines, QWidget* parent = nullptr);
 

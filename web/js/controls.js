@@ -37,8 +37,8 @@ export class TextBox {
     constructor(spec, parent, resolve) {
         this.index = spec.index;
         this.resolve = resolve;
-        this.element = make(spec.lines > 1 ? 'textarea' : 'input', 'control textbox', parent);
-        if (spec.lines <= 1)
+        this.element = make(spec.severalLines ? 'textarea' : 'input', 'control textbox', parent);
+        if (!spec.severalLines)
             this.element.type = 'text';
         this.element.maxLength = spec.maxLength;
         this.element.spellcheck = false;
@@ -50,9 +50,10 @@ export class TextBox {
         this.element.dataset.index = spec.index;
         this.element.setAttribute('aria-label', spec.accessibleName);
         place(this.element, spec.rect);
-        this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
+        if (spec.fontPoints)
+            this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
         this.element.style.color = resolve(spec.textColour);
-        this.element.value = spec.text;
+        this.element.value = spec.caption;
         // Neither dragged from nor dropped on: text moved between boxes means
         // nothing to the program, which never reads it.
         this.element.addEventListener('dragstart', (event) => event.preventDefault());

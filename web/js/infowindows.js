@@ -3,7 +3,7 @@
 // close box or Escape, one copy of each, brought to the front when chosen
 // again; several may be open at once beside the main window.
 
-import { fontPx, make, px } from './controls.js';
+import { make } from './controls.js';
 import { build } from './window.js';
 
 let topmost = 10;
@@ -80,11 +80,7 @@ export class InfoWindows {
         closeBox.addEventListener('pointerdown', (event) => event.stopPropagation());
 
         const client = make('div', 'client', element);
-        client.style.width = `${px(design.width)}px`;
-        client.style.height = `${px(design.height)}px`;
-        client.style.backgroundColor = this.resolve(design.back);
-        client.style.fontSize = `${fontPx(design.fontPoints)}px`;
-        build(design.controls, client, this.resolve);
+        build(design, client, this.resolve);
 
         element.addEventListener('pointerdown', () => this.raise(element), { capture: true });
         element.addEventListener('keydown', (event) => {

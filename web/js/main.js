@@ -4,7 +4,7 @@
 
 import createHuewell from '../huewell.js';
 import { Announcer } from './announcer.js';
-import { PageControls, ScrollBar, TextBox, make, place, px } from './controls.js';
+import { PageControls, ScrollBar, TextBox, fontPx, make, place } from './controls.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
 import { build } from './window.js';
@@ -31,14 +31,11 @@ function buildMainWindow(module, design) {
 
     const element = make('div', 'mainwindow', document.body);
     element.dataset.name = form.name;
-    element.style.fontSize = `${Math.round((form.fontPoints * 96) / 72)}px`;
+    element.style.fontSize = `${fontPx(form.fontPoints)}px`;
     const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
-    client.style.width = `${px(form.width)}px`;
-    client.style.height = `${px(form.height)}px`;
-    client.style.backgroundColor = resolve(form.back);
 
     const kinds = {
         textbox: (spec, parent) => {
@@ -46,12 +43,12 @@ function buildMainWindow(module, design) {
             form1.boxes[spec.index] = box;
             box.element.addEventListener('click', (event) => {
                 if (event.button === 0)
-                    form1.Text1_Click(spec.index);
+                    form1[spec.handler](spec.index);
             });
             return box;
         },
         scrollbar: (spec, parent) => {
-            const slider = new ScrollBar(spec, parent, () => form1[`${spec.name}_Change`]());
+            const slider = new ScrollBar(spec, parent, () => form1[spec.handler]());
             form1.sliders[spec.channel] = slider;
             return slider;
         },
@@ -61,18 +58,18 @@ function buildMainWindow(module, design) {
             button.dataset.name = spec.name;
             button.textContent = spec.caption;
             place(button, spec.rect);
-            button.addEventListener('click', () => form1[`${spec.name}_Click`]());
+            button.addEventListener('click', () => form1[spec.handler]());
             form1.buttons.push(button);
             return button;
         },
     };
-    const { built } = build(design.controls, client, resolve, kinds);
-    for (const spec of design.controls) {
-        if (spec.name === 'Lblvalues') {
-            const value = built.get(`Lblvalues(${spec.index})`);
-            value.element.addEventListener('click', () => form1.Lblvalues_Click(spec.index));
+    const { built } = build(form, client, resolve, kinds);
+    for (const spec of form.controls) {
+        if (spec.kind === 'label' && spec.handler) {
+            const value = built.get(`${spec.name}(${spec.index})`);
+            value.element.addEventListener('click', () => form1[spec.handler](spec.index));
             form1.values[spec.index] = value;
-        } else if (spec.channel !== undefined && spec.kind === 'label') {
+        } else if (spec.kind === 'label' && spec.channel !== undefined) {
             form1.levels[spec.channel] = built.get(spec.name);
         }
     }
@@ -81,8 +78,8 @@ function buildMainWindow(module, design) {
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
     form1.controls = controls;
     form1.picker = new module.Picker(controls);
-    for (const name of ['Text1_Click', 'Lblvalues_Click', 'HScroll1_Change', 'HScroll2_Change', 'HScroll3_Change',
-        'Command1_Click', 'Command2_Click', 'Command3_Click', 'Command4_Click', 'Command5_Click'])
+    // The picker's handlers, by the names the design binds the controls' events to.
+    for (const name of new Set(form.controls.map((spec) => spec.handler).filter(Boolean)))
         form1[name] = handler(form1, (...args) => form1.picker[name](...args));
 
     // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.

@@ -7,7 +7,7 @@ import { Label, fontPx, make, place, px } from './controls.js';
 // A picture at its natural size inside a flat one-pixel border; the
 // twice-size drawing on dense screens.
 export function picture(spec, parent) {
-    const element = make('img', 'control picture', parent);
+    const element = make('img', spec.border ? 'control picture border' : 'control picture', parent);
     element.dataset.name = spec.name;
     place(element, spec.rect);
     const dot = spec.picture.lastIndexOf('.');
@@ -21,7 +21,7 @@ export function picture(spec, parent) {
 
 // A captioned group box; what lies inside it is placed from its top left
 // and clipped to it.
-export function frame(spec, parent, resolve) {
+export function frame(spec, parent, resolve, windowPoints) {
     const element = make('div', 'control frame', parent);
     element.dataset.name = spec.name;
     place(element, spec.rect);
@@ -30,9 +30,10 @@ export function frame(spec, parent, resolve) {
         element.setAttribute('role', 'group');
         const caption = make('span', 'caption', element);
         caption.textContent = spec.caption;
-        caption.style.fontSize = `${fontPx(spec.captionFontPoints)}px`;
+        const points = spec.fontPoints || windowPoints;
+        caption.style.fontSize = `${fontPx(points)}px`;
         element.setAttribute('aria-label', spec.caption);
-        element.style.setProperty('--caption-half', `${Math.floor(lineHeight(spec.captionFontPoints) / 2)}px`);
+        element.style.setProperty('--caption-half', `${Math.floor(lineHeight(points) / 2)}px`);
     } else {
         element.style.setProperty('--caption-half', '0px');
     }
@@ -57,15 +58,21 @@ export function line(spec, parent) {
     return element;
 }
 
-// Builds every control of a design list into the client element; frames
-// first, so that what lies over them is drawn above. kinds maps a kind to a
-// builder of the caller's for the kinds it handles itself.
-export function build(controls, client, resolve, kinds = {}) {
+// Builds every control of a window's design into its client element, the
+// client area sized and coloured as designed; frames first, so that what
+// lies over them is drawn above. kinds maps a kind to a builder of the
+// caller's for the kinds it handles itself.
+export function build(window, client, resolve, kinds = {}) {
+    const controls = window.controls;
+    client.style.width = `${px(window.width)}px`;
+    client.style.height = `${px(window.height)}px`;
+    client.style.backgroundColor = resolve(window.back);
+    client.style.fontSize = `${fontPx(window.fontPoints)}px`;
     const containers = new Map();
     const built = new Map();
     const parentOf = (spec) => containers.get(spec.container) || client;
     for (const spec of controls.filter((c) => c.kind === 'frame'))
-        containers.set(spec.name, frame(spec, client, resolve));
+        containers.set(spec.name, frame(spec, client, resolve, window.fontPoints));
     // In the order of the keyboard's tab stops: the page's focus follows the
     // order of its elements.
     const rest = controls.filter((c) => c.kind !== 'frame');
