@@ -287,15 +287,16 @@ export class PageControls {
         this.values[index].setBackColour(colour);
     }
 
-    // The opaque hex code marks the selected box; assistive tools get the
-    // same as the box's and the hex code's current state.
+    // The opaque hex code marks the selected box; assistive tools learn it
+    // as the hex code's selected state and the box's current one.
     setValueOpaque(index, opaque) {
         this.values[index].setOpaque(opaque);
-        this.boxes[index].setSelected(opaque);
-        if (opaque)
-            this.values[index].element.setAttribute('aria-current', 'true');
-        else
-            this.values[index].element.removeAttribute('aria-current');
+        this.markSelected(index, opaque);
+    }
+
+    markSelected(index, selected) {
+        this.values[index].element.setAttribute('aria-selected', selected ? 'true' : 'false');
+        this.boxes[index].setSelected(selected);
     }
 
     sliderPosition(channel) {
@@ -306,7 +307,9 @@ export class PageControls {
         this.sliders[channel].setPosition(position);
     }
 
+    // The slider tells assistive tools its level as its label shows it.
     setLevelCaption(channel, caption) {
         this.levels[channel].setCaption(caption);
+        this.sliders[channel].element.setAttribute('aria-valuetext', caption);
     }
 }

@@ -63,10 +63,14 @@ function buildMainWindow(module, design) {
             return button;
         },
     };
-    const { built } = build(form, client, resolve, kinds);
+    const { built, containers } = build(form, client, resolve, kinds);
     for (const spec of form.controls) {
         if (spec.kind === 'label' && spec.handler) {
+            // The hex codes are a list to pick a box from, the selected one marked.
             const value = built.get(`${spec.name}(${spec.index})`);
+            value.element.setAttribute('role', 'option');
+            const list = containers.get(spec.container);
+            list.setAttribute('role', 'listbox');
             value.element.addEventListener('click', () => form1[spec.handler](spec.index));
             form1.values[spec.index] = value;
         } else if (spec.kind === 'label' && spec.channel !== undefined) {
@@ -77,13 +81,16 @@ function buildMainWindow(module, design) {
     form1.announcer = new Announcer(element);
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
     form1.controls = controls;
+    form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
+    form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
     form1.picker = new module.Picker(controls);
     // The picker's handlers, by the names the design binds the controls' events to.
     for (const name of new Set(form.controls.map((spec) => spec.handler).filter(Boolean)))
         form1[name] = handler(form1, (...args) => form1.picker[name](...args));
 
     // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.
-    const stops = [...client.querySelectorAll('input, textarea, button, [tabindex="0"]')];
+    const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
+    stops.sort((a, b) => a.tabIndex - b.tabIndex);
     const first = stops[0];
     const last = stops[stops.length - 1];
     client.addEventListener('keydown', (event) => {

@@ -73,11 +73,7 @@ export function build(window, client, resolve, kinds = {}) {
     const parentOf = (spec) => containers.get(spec.container) || client;
     for (const spec of controls.filter((c) => c.kind === 'frame'))
         containers.set(spec.name, frame(spec, client, resolve, window.fontPoints));
-    // In the order of the keyboard's tab stops: the page's focus follows the
-    // order of its elements.
-    const rest = controls.filter((c) => c.kind !== 'frame');
-    rest.sort((a, b) => (a.tab ?? Infinity) - (b.tab ?? Infinity));
-    for (const spec of rest) {
+    for (const spec of controls.filter((c) => c.kind !== 'frame')) {
         let element;
         if (kinds[spec.kind])
             element = kinds[spec.kind](spec, parentOf(spec));
@@ -87,6 +83,11 @@ export function build(window, client, resolve, kinds = {}) {
             element = picture(spec, parentOf(spec));
         else if (spec.kind === 'line')
             element = line(spec, parentOf(spec));
+        // The designer's tab order, as the page's own: what takes the focus
+        // is reached in the order of its tab places.
+        const focusable = element instanceof HTMLElement ? element : element && element.element;
+        if (spec.tab !== undefined && focusable && focusable.tabIndex >= 0)
+            focusable.tabIndex = spec.tab + 1;
         built.set(spec.index >= 0 ? `${spec.name}(${spec.index})` : spec.name, element);
     }
     return { built, containers };
