@@ -81,6 +81,7 @@ function buildMainWindow(module, design) {
     form1.announcer = new Announcer(element);
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
     form1.controls = controls;
+    form1.design = design;
     form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
     form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
     form1.picker = new module.Picker(controls);
