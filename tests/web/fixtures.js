@@ -24,9 +24,11 @@ const TYPES = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
-// A plain static server over the site, as any static host serves it.
+// A plain static server over the site, as any static host serves it; its
+// root may be changed while it runs, as a host's is by a new deployment.
 export function serveSite(root = SITE) {
     const server = createServer((request, response) => {
+        root = server.root;
         const url = new URL(request.url, 'http://localhost');
         let file = path.join(root, decodeURIComponent(url.pathname));
         if (!file.startsWith(root)) {
@@ -45,6 +47,7 @@ export function serveSite(root = SITE) {
         });
         createReadStream(file).pipe(response);
     });
+    server.root = root;
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
