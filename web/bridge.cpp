@@ -9,7 +9,6 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
 #include <string>
 #include <utility>
 
@@ -29,7 +28,10 @@ public:
     }
 
     ColourValue boxColour(int index) const override { return m_page.call<ColourValue>("boxColour", index); }
-    void setBoxColour(int index, ColourValue colour) override { m_page.call<void>("setBoxColour", index, colour); }
+    void setBoxColour(int index, ColourValue colour) override
+    {
+        m_page.call<void>("setBoxColour", index, colour);
+    }
     void setValueCaption(int index, const std::string& caption) override
     {
         m_page.call<void>("setValueCaption", index, caption);
@@ -38,7 +40,10 @@ public:
     {
         m_page.call<void>("setValueBackColour", index, colour);
     }
-    void setValueOpaque(int index, bool opaque) override { m_page.call<void>("setValueOpaque", index, opaque); }
+    void setValueOpaque(int index, bool opaque) override
+    {
+        m_page.call<void>("setValueOpaque", index, opaque);
+    }
     int sliderPosition(Channel channel) const override
     {
         return m_page.call<int>("sliderPosition", static_cast<int>(channel));

@@ -75,7 +75,8 @@ val Control(const design::Control& control)
     spec.set("rect", Rect(control.place));
     if (control.kind == design::Kind::Line) {
         spec.set("from", Point(control.place.left, control.place.top));
-        spec.set("to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
+        spec.set(
+            "to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
     }
     spec.set("caption", val(control.shownCaption()));
     // No points of its own: it takes its window's font.

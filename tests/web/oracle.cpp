@@ -43,8 +43,7 @@ std::string Quoted(const std::string& text)
     return out + '"';
 }
 
-template <typename T, typename Show>
-std::string List(const T& items, Show show)
+template<typename T, typename Show> std::string List(const T& items, Show show)
 {
     std::string out = "[";
     for (const auto& item : items)
@@ -76,8 +75,8 @@ struct State {
         return "{\"boxes\":" + List(boxes, [](ColourValue c) { return Number(c); })
             + ",\"captions\":" + List(captions, Quoted) + ",\"opaque\":" + List(opaque, Bool)
             + ",\"valueBack\":" + List(valueBack, [](ColourValue c) { return Number(c); })
-            + ",\"sliders\":" + List(sliders, [](int p) { return Number(p); }) + ",\"levels\":" + List(levels, Quoted)
-            + ",\"selected\":" + Number(selected) + "}";
+            + ",\"sliders\":" + List(sliders, [](int p) { return Number(p); })
+            + ",\"levels\":" + List(levels, Quoted) + ",\"selected\":" + Number(selected) + "}";
     }
 };
 
@@ -150,10 +149,10 @@ int Layout()
               << "},\"controls\":[";
     bool first = true;
     for (const auto& control : layout::kControls) {
-        std::cout << (first ? "" : ",") << "{\"name\":" << Quoted(control.name) << ",\"index\":" << control.index
-                  << ",\"container\":" << Quoted(control.container) << ",\"x\":" << control.rect.x
-                  << ",\"y\":" << control.rect.y << ",\"w\":" << control.rect.w << ",\"h\":" << control.rect.h
-                  << "}";
+        std::cout << (first ? "" : ",") << "{\"name\":" << Quoted(control.name)
+                  << ",\"index\":" << control.index << ",\"container\":" << Quoted(control.container)
+                  << ",\"x\":" << control.rect.x << ",\"y\":" << control.rect.y << ",\"w\":" << control.rect.w
+                  << ",\"h\":" << control.rect.h << "}";
         first = false;
     }
     std::cout << "]}" << std::endl;
@@ -232,7 +231,8 @@ int Model()
         state.levels = picked.levelCaption;
         state.selected = picked.selected;
         std::cout << "{\"state\":" << state.json()
-                  << ",\"broken\":" << List(reliability::BrokenInvariants(picked), Quoted) << "}" << std::endl;
+                  << ",\"broken\":" << List(reliability::BrokenInvariants(picked), Quoted) << "}"
+                  << std::endl;
     }
     return 0;
 }
