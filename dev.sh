@@ -16,7 +16,7 @@ readonly PACKAGES=(
     openbox qt6-gtk-platformtheme weston qt6-wayland
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     dpkg-dev file lintian desktop-file-utils appstream
-    emscripten chromium python3
+    emscripten chromium python3 python3-fonttools python3-brotli
 )
 
 install_missing() {

@@ -20,7 +20,7 @@ const TYPES = {
     '.png': 'image/png',
     '.gif': 'image/gif',
     '.jpg': 'image/jpeg',
-    '.ttf': 'font/ttf',
+    '.woff2': 'font/woff2',
     '.txt': 'text/plain; charset=utf-8',
 };
 

@@ -61,7 +61,7 @@ test('every text is in the embedded font at the designed sizes', async ({ huewel
         expect(fonts.sizes[key], key).toEqual(['"Huewell Sans"', size, '400']);
     expect(fonts.captions).toEqual(['18px', '13px']);
 
-    // What Chromium draws the glyphs with: the embedded face, for every text.
+    // What Chromium draws the glyphs with: the web font made from the embedded face, for every text.
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('DOM.enable');
     await cdp.send('CSS.enable');
@@ -70,7 +70,7 @@ test('every text is in the embedded font at the designed sizes', async ({ huewel
         '.frame > .caption', '.menubar > .menuitem']) {
         const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
         const { fonts: used } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
-        expect(used.map((f) => [f.familyName, f.isCustomFont]), selector).toEqual([['Liberation Sans', true]]);
+        expect(used.map((f) => [f.familyName, f.isCustomFont]), selector).toEqual([['Huewell Sans', true]]);
     }
     await cdp.detach();
 });
