@@ -2,6 +2,8 @@
 // a menu bar, a few labels, a scroll bar and a button. The start-up benchmark
 // measures Huewell against it, so it sets up the application exactly as
 // Huewell's main() does (style, palette, names) and nothing more.
+#include "mainform.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,7 +43,9 @@ int main(int argc, char* argv[])
     auto* button = new QPushButton(QStringLiteral("Button"), client);
     button->setGeometry(20, 160, 57, 33);
 
-    window.resize(717, 463 + bar->sizeHint().height());
+    // Huewell's client area, from its design (plain constants, nothing to run).
+    constexpr design::Rect area = design::Pixels(design::ClientArea(design::kForm1));
+    window.resize(area.width, area.height + bar->sizeHint().height());
     window.show();
     return app.exec();
 }

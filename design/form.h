@@ -106,6 +106,12 @@ struct Window {
     std::span<const Control> controls {}; // in the order they are drawn, lowest first
 };
 
+// A window's client area, at the top left.
+constexpr Rect ClientArea(const Window& window)
+{
+    return {0, 0, window.width, window.height};
+}
+
 // Counting and finding by name, for the tables and their compile-time checks.
 constexpr int CountOf(std::span<const Control> controls, std::string_view name)
 {

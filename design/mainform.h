@@ -45,11 +45,11 @@ inline constexpr Control kForm1Controls[] = {
 
     // Box i in row i / 3 and column i % 3; the bottom row is lower, so
     // neighbours overlap by 15 twips everywhere.
-    {.kind = Kind::TextBox, .name = "Text1", .index = 0, .place = {6480, 600, 1335, 1335}, .caption = kSampleText,
-        .font = {kTitle}, .back = kFrameRef, .text = kWhite, .severalLines = true, .tab = 0,
-        .handler = "Text1_Click", .accessibleName = "Colour box 1"},
-    {.kind = Kind::TextBox, .name = "Text1", .index = 1, .place = {7800, 600, 1335, 1335}, .caption = kSampleText,
-        .font = {kTitle}, .back = kWhite, .severalLines = true, .tab = 1,
+    {.kind = Kind::TextBox, .name = "Text1", .index = 0, .place = {6480, 600, 1335, 1335},
+        .caption = kSampleText, .font = {kTitle}, .back = kFrameRef, .text = kWhite, .severalLines = true,
+        .tab = 0, .handler = "Text1_Click", .accessibleName = "Colour box 1"},
+    {.kind = Kind::TextBox, .name = "Text1", .index = 1, .place = {7800, 600, 1335, 1335},
+        .caption = kSampleText, .font = {kTitle}, .back = kWhite, .severalLines = true, .tab = 1,
         .handler = "Text1_Click", .accessibleName = "Colour box 2"},
     {.kind = Kind::TextBox, .name = "Text1", .index = 2, .place = {9120, 600, 1335, 1335},
         .font = {kTitle}, .back = kBlack, .text = kWhite, .tab = 2,
@@ -69,32 +69,33 @@ inline constexpr Control kForm1Controls[] = {
 
     // Value label i belongs to box i and is laid out the same way; the third
     // column is not evenly spaced. Each is described by the box it names.
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 0, .container = "Frame4", .place = {240, 360, 975, 255},
-        .caption = "000000", .back = kStartHighlight, .opaque = true, .align = Align::Centre, .tab = 22,
-        .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 1"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 1, .container = "Frame4", .place = {1560, 360, 975, 255},
-        .caption = "FFFFFF", .align = Align::Centre, .tab = 24,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 0, .container = "Frame4",
+        .place = {240, 360, 975, 255}, .caption = "000000", .back = kStartHighlight, .opaque = true,
+        .align = Align::Centre, .tab = 22, .handler = "Lblvalues_Click",
+        .accessibleDescription = "Hex code of colour box 1"},
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 1, .container = "Frame4",
+        .place = {1560, 360, 975, 255}, .caption = "FFFFFF", .align = Align::Centre, .tab = 24,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 2"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 2, .container = "Frame4", .place = {3000, 360, 975, 255},
-        .caption = "000000", .align = Align::Centre, .tab = 23,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 2, .container = "Frame4",
+        .place = {3000, 360, 975, 255}, .caption = "000000", .align = Align::Centre, .tab = 23,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 3"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 3, .container = "Frame4", .place = {240, 840, 975, 255},
-        .caption = "FFFFFF", .align = Align::Centre, .tab = 25,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 3, .container = "Frame4",
+        .place = {240, 840, 975, 255}, .caption = "FFFFFF", .align = Align::Centre, .tab = 25,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 4"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 4, .container = "Frame4", .place = {1560, 840, 975, 255},
-        .caption = "000000", .align = Align::Centre, .tab = 26,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 4, .container = "Frame4",
+        .place = {1560, 840, 975, 255}, .caption = "000000", .align = Align::Centre, .tab = 26,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 5"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 5, .container = "Frame4", .place = {3000, 840, 975, 255},
-        .caption = "FFFFFF", .align = Align::Centre, .tab = 27,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 5, .container = "Frame4",
+        .place = {3000, 840, 975, 255}, .caption = "FFFFFF", .align = Align::Centre, .tab = 27,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 6"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 6, .container = "Frame4", .place = {240, 1320, 975, 255},
-        .caption = "000000", .align = Align::Centre, .tab = 28,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 6, .container = "Frame4",
+        .place = {240, 1320, 975, 255}, .caption = "000000", .align = Align::Centre, .tab = 28,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 7"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 7, .container = "Frame4", .place = {1560, 1320, 975, 255},
-        .caption = "FFFFFF", .align = Align::Centre, .tab = 29,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 7, .container = "Frame4",
+        .place = {1560, 1320, 975, 255}, .caption = "FFFFFF", .align = Align::Centre, .tab = 29,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 8"},
-    {.kind = Kind::Label, .name = "Lblvalues", .index = 8, .container = "Frame4", .place = {3000, 1320, 975, 255},
-        .caption = "000000", .align = Align::Centre, .tab = 30,
+    {.kind = Kind::Label, .name = "Lblvalues", .index = 8, .container = "Frame4",
+        .place = {3000, 1320, 975, 255}, .caption = "000000", .align = Align::Centre, .tab = 30,
         .handler = "Lblvalues_Click", .accessibleDescription = "Hex code of colour box 9"},
 
     // The grid lines between the value labels: from (left, top) to
@@ -129,7 +130,8 @@ inline constexpr Control kForm1Controls[] = {
         .handler = "Command2_Click"},
     {.kind = Kind::Button, .name = "Command3", .place = {4920, 5280, 855, 495}, .caption = "Grey", .tab = 12,
         .handler = "Command3_Click"},
-    {.kind = Kind::Button, .name = "Command4", .place = {1680, 5280, 855, 495}, .caption = "Random", .tab = 20,
+    {.kind = Kind::Button, .name = "Command4", .place = {1680, 5280, 855, 495}, .caption = "Random",
+        .tab = 20,
         .handler = "Command4_Click"},
     {.kind = Kind::Button, .name = "Command5", .place = {600, 5280, 855, 495}, .caption = "Reset", .tab = 31,
         .handler = "Command5_Click"},
@@ -205,6 +207,8 @@ static_assert(kBoxCount == picker::kBoxCount, "one box for each the picker colou
 static_assert(CountOf(kForm1Controls, "Lblvalues") == kBoxCount, "one value label for each box");
 static_assert(CountOf(kForm1Controls, Kind::ScrollBar) == picker::kChannelCount, "one slider a channel");
 inline constexpr int kButtonCount = CountOf(kForm1Controls, Kind::Button);
+// The controls that take the focus: the Tab key walks these.
+inline constexpr int kFocusStops = kBoxCount + CountOf(kForm1Controls, Kind::ScrollBar) + kButtonCount;
 
 constexpr bool StartsAsDesigned()
 {

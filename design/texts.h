@@ -55,8 +55,8 @@ inline constexpr std::array<Book, 3> kBooks = {{
             "• Keeping every page light and quick to load",
         },
         .closing = {},
-        .review = "\"A gentle, sensible book. Every small business should read it before hiring a web designer, "
-                  "and every web designer before taking the job. Warmly recommended.\"",
+        .review = "\"A gentle, sensible book. Every small business should read it before hiring a web "
+                  "designer, and every web designer before taking the job. Warmly recommended.\"",
         .reviewSource = "— Tidy Web Monthly",
         .cover = "cover1.gif",
     },
@@ -64,7 +64,8 @@ inline constexpr std::array<Book, 3> kBooks = {{
         .title = "Plain Pages, Clear Sites",
         .authors = {kAuthor, "Clara Moss"},
         .isbn = "0954186435",
-        .introduction = "Plain writing and clear design for websites that people can use. Inside you will find:",
+        .introduction = "Plain writing and clear design for websites that people can use. Inside you will "
+                        "find:",
         .topics = {
             "• Planning a site around its visitors",
             "• Navigation that never leaves you lost",
@@ -82,9 +83,10 @@ inline constexpr std::array<Book, 3> kBooks = {{
         .title = "Building the Friendly Website",
         .authors = {kAuthor, "Ravi Castell", "Jo Emberly"},
         .isbn = "095418663X",
-        .introduction = "A step-by-step guide for anyone who has to build a small website and wants it to make "
-                        "its visitors welcome. Three working web builders share what years of real projects "
-                        "have taught them, from the first sketch to the day the site goes live, including:",
+        .introduction = "A step-by-step guide for anyone who has to build a small website and wants it to "
+                        "make its visitors welcome. Three working web builders share what years of real "
+                        "projects have taught them, from the first sketch to the day the site goes live, "
+                        "including:",
         .topics = {
             "• Choosing a host and a domain name",
             "• Laying out pages with simple HTML",

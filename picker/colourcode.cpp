@@ -1,6 +1,7 @@
 #include "colourcode.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace picker {
 
@@ -20,6 +21,14 @@ ColourValue ComposeColour(Level red, Level green, Level blue)
 HexCode ComposeHexCode(const LevelTextTable& LevelText, Level red, Level green, Level blue)
 {
     return LevelText(red) + LevelText(green) + LevelText(blue);
+}
+
+HexCode HexCodeOf(ColourValue colour)
+{
+    char text[7];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", static_cast<unsigned>(GetRGB(colour, 1)) & 0xFF,
+        static_cast<unsigned>(GetRGB(colour, 2)) & 0xFF, static_cast<unsigned>(GetRGB(colour, 3)) & 0xFF);
+    return text;
 }
 
 std::int32_t GetRGB(ColourValue RGBval, std::int16_t Portion)

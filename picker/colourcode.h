@@ -45,6 +45,8 @@ private:
 
 ColourValue ComposeColour(Level red, Level green, Level blue);
 HexCode ComposeHexCode(const LevelTextTable& LevelText, Level red, Level green, Level blue);
+// The hex code that spells an RGB colour (not a system-colour reference).
+HexCode HexCodeOf(ColourValue colour);
 
 // One channel's byte (Portion 1 red, 2 green, 3 blue), or -1 when the colour is
 // a system-colour reference or Portion is out of range.

@@ -91,8 +91,9 @@ void Picker::Highlight()
     m_controls.setValueBackColour(m_selectedBox, kHighlightGrey);
 }
 
-void Picker::FillGrid(ColourValue colour, const HexCode& hexCode)
+void Picker::FillGrid(ColourValue colour)
 {
+    const HexCode hexCode = HexCodeOf(colour);
     Unhighlight();
     for (int i = 0; i < kBoxCount; ++i) {
         m_controls.setBoxColour(i, colour);
@@ -106,13 +107,13 @@ void Picker::command(Command command)
 {
     switch (command) {
     case Command::White:
-        FillGrid(kWhite, "FFFFFF");
+        FillGrid(kWhite);
         break;
     case Command::Black:
-        FillGrid(kBlack, "000000");
+        FillGrid(kBlack);
         break;
     case Command::Grey:
-        FillGrid(kGrey, "CCCCCC");
+        FillGrid(kGrey);
         break;
     case Command::Random:
         Randomise();
@@ -128,11 +129,11 @@ void Picker::Checkerboard()
     Unhighlight();
     for (int i = 0; i < kBoxCount; i += 2) {
         m_controls.setBoxColour(i, kBlack);
-        m_controls.setValueCaption(i, "000000");
+        m_controls.setValueCaption(i, HexCodeOf(kBlack));
     }
     for (int i = 1; i < kBoxCount; i += 2) {
         m_controls.setBoxColour(i, kWhite);
-        m_controls.setValueCaption(i, "FFFFFF");
+        m_controls.setValueCaption(i, HexCodeOf(kWhite));
     }
     LoadSliders();
     Highlight();

@@ -46,7 +46,7 @@ public:
 
 private:
     void Select(std::int16_t index);
-    void FillGrid(ColourValue colour, const HexCode& hexCode);
+    void FillGrid(ColourValue colour);
     void Checkerboard();
     void Randomise();
     void ApplySliders();

@@ -9,7 +9,7 @@ python3-pil and fonts-liberation:
     sudo apt-get install python3-pil fonts-liberation
 
 The version on the credit strip comes from CMakeLists.txt, the books'
-titles and authors on the covers from ui/infotexts.cpp.
+titles and authors on the covers from design/texts.h.
 
 Every picture is drawn from a small recipe, once at its natural size and
 once at twice that size (the "@2x" file), so that it stays sharp on 200 %
@@ -78,7 +78,7 @@ ICON_BANDS = (
 ICON_THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 # Book covers, in the order of the Adverts menu: (file stem, format, size,
-# style).  The titles and authors come from ui/infotexts.cpp.
+# style).  The titles and authors come from design/texts.h.
 COVERS = (
     ("cover1", "GIF", (110, 165), "quiet"),
     ("cover2", "JPEG", (110, 165), "plain"),
@@ -106,23 +106,23 @@ def short_version():
 
 
 def books():
-    """[(title, (author, ...))] from the kTitles table of ui/infotexts.cpp,
+    """[(title, (author, ...))] from the kBooks table of design/texts.h,
     in the order of the Adverts menu."""
-    source = read_source(os.path.join("ui", "infotexts.cpp"))
-    constants = dict(re.findall(r'constexpr char (\w+)\[\] = "([^"]*)";',
-                                source))
-    table = re.search(r"kTitles\[kBookCount\] = \{(.*?)\n\};", source,
-                      re.DOTALL)
+    source = read_source(os.path.join("design", "texts.h"))
+    constants = dict(re.findall(
+        r'constexpr std::string_view (\w+) = "([^"]*)";', source))
+    table = re.search(r"kBooks = \{\{(.*?)\n\}\};", source, re.DOTALL)
     found = []
-    for title, names in re.findall(r'\{\s*"([^"]*)",\s*\{([^}]*)\}\s*\}',
-                                   table.group(1) if table else ""):
+    for title, names in re.findall(
+            r'\.title = "([^"]*)",\s*\.authors = \{([^}]*)\}',
+            table.group(1) if table else ""):
         authors = tuple(
             name[1:-1] if name.startswith('"') else constants[name]
             for name in (n.strip() for n in names.split(",")) if name)
         found.append((title, authors))
     if len(found) != len(COVERS):
         sys.exit("make_artwork.py: cannot read the books' titles and "
-                 "authors from the kTitles table in ui/infotexts.cpp")
+                 "authors from the kBooks table in design/texts.h")
     return found
 
 

@@ -1,36 +1,29 @@
 #include "infowindow.h"
 
 #include "fonts.h"
-#include "label.h"
+#include "formbuilder.h"
 #include "systemcolours.h"
-#include "twips.h"
 
 #include <QPalette>
 
 namespace ui {
 
-InfoWindow::InfoWindow(
-    const QString& name, const QString& caption, int widthTwips, int heightTwips, double fontPoints)
+InfoWindow::InfoWindow(const design::Window& design)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setFont(UiFont(fontPoints));
+    setObjectName(ToQString(design.name));
+    setWindowTitle(ToQString(design.caption));
+    setFont(UiFont(design.fontPoints));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ResolveColour(kPaleYellow));
+    palette.setColor(QPalette::Window, ResolveColour(design.back));
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(Px(widthTwips), Px(heightTwips));
-}
+    const design::Rect client = design::Pixels(design::ClientArea(design));
+    resize(client.width, client.height);
 
-Label* InfoWindow::addLabel(QWidget* parent, const QString& name, QRect place, const QString& text)
-{
-    auto* label = new Label(-1, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setText(text);
-    // Clicks fall through to the background.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    for (const BuiltControl& control : BuildControls(design, this)) {
+        // Clicks fall through to the background.
+        control.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 } // namespace ui

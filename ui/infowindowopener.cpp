@@ -1,18 +1,10 @@
 #include "infowindowopener.h"
 
-#include "aboutwindow.h"
-#include "advertwindow.h"
+#include "infoforms.h"
 
 namespace ui {
 
 namespace {
-
-InfoWindow* Create(InfoWindowId which)
-{
-    if (which == InfoWindowId::About)
-        return new AboutWindow;
-    return new AdvertWindow(static_cast<int>(which) - static_cast<int>(InfoWindowId::Advert1));
-}
 
 std::size_t Slot(InfoWindowId which)
 {
@@ -41,7 +33,7 @@ void InfoWindowOpener::show(InfoWindowId which)
     // (deleted on close); the new one starts as it was first built.
     if (window)
         window->deleteLater();
-    window = Create(which);
+    window = new InfoWindow(design::InfoWindow(static_cast<int>(which)));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

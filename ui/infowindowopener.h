@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infoforms.h"
 #include "infowindow.h"
 
 #include <QPointer>
@@ -8,8 +9,8 @@
 
 namespace ui {
 
-// The About window and the three advert windows, the latter in the order of
-// the Adverts menu.
+// The About window and the advert windows, the latter in the order of the
+// Adverts menu, as design::InfoWindow numbers them.
 enum class InfoWindowId { About, Advert1, Advert2, Advert3 };
 
 // Opens the About and advert windows: each is built when first asked for and
@@ -30,7 +31,7 @@ public:
     InfoWindow* window(InfoWindowId which) const;
 
 private:
-    std::array<QPointer<InfoWindow>, 4> m_windows;
+    std::array<QPointer<InfoWindow>, design::kInfoWindowCount> m_windows;
 };
 
 } // namespace ui

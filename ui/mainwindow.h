@@ -15,7 +15,9 @@
 // The menu's About and Adverts entries open their windows through
 // InfoWindowOpener, which keeps one copy of each.
 
+#include "formbuilder.h"
 #include "infowindowopener.h"
+#include "mainform.h"
 #include "picker.h"
 #include "randomsource.h"
 #include "widgetcontrols.h"
@@ -24,8 +26,7 @@
 
 #include <array>
 #include <memory>
-
-class QPushButton;
+#include <vector>
 
 namespace ui {
 
@@ -42,7 +43,8 @@ public:
 
     // The client area below the menu bar; the controls stand at fixed places
     // in it, and resizing the window moves none of them.
-    static constexpr QSize kClientSize {717, 463};
+    static constexpr QSize kClientSize {design::Pixels(design::ClientArea(design::kForm1)).width,
+        design::Pixels(design::ClientArea(design::kForm1)).height};
 
     const picker::Picker& picker() const { return *m_picker; }
     InfoWindowOpener& infoWindows() const { return *m_infoWindows; }
@@ -72,14 +74,17 @@ private:
     void buildMenuBar();
     void buildControls(QWidget* client);
     void buildTabOrder();
+    // Binds a control's or menu entry's event to the slot of its handler's name.
+    void bind(QObject* sender, const QMetaMethod& signal, std::string_view handler);
     void Form_Load();
 
     picker::DefaultRandomSource m_defaultRandom;
-    std::array<TextBox*, 9> m_boxes {}; // Text1
-    std::array<Label*, 9> m_values {}; // Lblvalues
-    std::array<ScrollBar*, 3> m_sliders {}; // HScroll1, HScroll2, HScroll3
-    std::array<Label*, 3> m_levelLabels {}; // Label1, Label3, Label4
-    std::array<QPushButton*, 5> m_buttons {}; // Command1 to Command5
+    std::vector<BuiltControl> m_built; // every control, in table order
+    QWidget* m_firstInTabOrder = nullptr; // holds the focus when the window opens
+    std::array<TextBox*, picker::kBoxCount> m_boxes {}; // Text1
+    std::array<Label*, picker::kBoxCount> m_values {}; // Lblvalues
+    std::array<ScrollBar*, picker::kChannelCount> m_sliders {}; // by picker::Channel
+    std::array<Label*, picker::kChannelCount> m_levelLabels {}; // by picker::Channel
     std::unique_ptr<WidgetControls> m_controls;
     std::unique_ptr<picker::Picker> m_picker;
     std::unique_ptr<InfoWindowOpener> m_infoWindows;

@@ -1,6 +1,7 @@
 #include "programstyle.h"
 
 #include "fonts.h"
+#include "mainform.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -113,8 +114,8 @@ void ApplyProgramStyle()
     QApplication::setStyle(new ProgramStyle);
     QApplication::setPalette(LightPalette());
     // After setStyle, which takes per-class fonts from the theme again; menus
-    // and the information windows take this one too.
-    QApplication::setFont(UiFont(kSmall));
+    // take the main window's font too.
+    QApplication::setFont(UiFont(design::kForm1.fontPoints));
 }
 
 } // namespace ui

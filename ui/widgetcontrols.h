@@ -15,8 +15,10 @@ class TextBox;
 // handlers, so the handler runs inside the call when the position changed.
 class WidgetControls final : public picker::Controls {
 public:
-    WidgetControls(const std::array<TextBox*, 9>& boxes, const std::array<Label*, 9>& values,
-        const std::array<ScrollBar*, 3>& sliders, const std::array<Label*, 3>& levels)
+    WidgetControls(const std::array<TextBox*, picker::kBoxCount>& boxes,
+        const std::array<Label*, picker::kBoxCount>& values,
+        const std::array<ScrollBar*, picker::kChannelCount>& sliders,
+        const std::array<Label*, picker::kChannelCount>& levels)
         : m_boxes(boxes)
         , m_values(values)
         , m_sliders(sliders)
@@ -34,10 +36,10 @@ public:
     void setLevelCaption(picker::Channel channel, const std::string& caption) override;
 
 private:
-    std::array<TextBox*, 9> m_boxes;
-    std::array<Label*, 9> m_values;
-    std::array<ScrollBar*, 3> m_sliders;
-    std::array<Label*, 3> m_levels;
+    std::array<TextBox*, picker::kBoxCount> m_boxes;
+    std::array<Label*, picker::kBoxCount> m_values;
+    std::array<ScrollBar*, picker::kChannelCount> m_sliders;
+    std::array<Label*, picker::kChannelCount> m_levels;
 };
 
 } // namespace ui

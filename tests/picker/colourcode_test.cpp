@@ -48,6 +48,7 @@ TEST(Encoding, EveryWebSafeColourRoundTripsThroughColourHexCodeAndLevels)
                 EXPECT_EQ(colour, 65536 * 51 * blue + 256 * 51 * green + 51 * red);
                 EXPECT_GE(colour, 0);
                 EXPECT_EQ(ComposeHexCode(text, red, green, blue), ExpectedHex(red, green, blue));
+                EXPECT_EQ(HexCodeOf(colour), ExpectedHex(red, green, blue));
                 EXPECT_EQ(LevelOfChannel(GetRGB(colour, 1)), red);
                 EXPECT_EQ(LevelOfChannel(GetRGB(colour, 2)), green);
                 EXPECT_EQ(LevelOfChannel(GetRGB(colour, 3)), blue);

@@ -10,6 +10,8 @@ namespace {
 
 const char* const kCommandNames[] = {"White", "Black", "Grey", "Random", "Reset"};
 const char* const kWindowNames[] = {"About", "Adverts entry 1", "Adverts entry 2", "Adverts entry 3"};
+static_assert(std::size(kWindowNames) == kInfoWindowCount);
+static_assert(std::size(kCommandNames) == kCommandCount);
 const char* const kPartNames[]
     = {"left arrow", "right arrow", "trough left of the thumb", "trough right of the thumb"};
 const char* const kKeyNames[] = {
@@ -163,10 +165,10 @@ Hit HitAt(int x, int y)
     for (int i = 0; i < kBoxCount; ++i)
         if (layout::Value(i).contains(x, y))
             return {Hit::Value, i};
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < kChannelCount; ++c)
         if (layout::Slider(c).contains(x, y))
             return {Hit::Slider, c};
-    for (int b = 0; b < 5; ++b)
+    for (int b = 0; b < kCommandCount; ++b)
         if (layout::Button(b).contains(x, y))
             return {Hit::Button, b};
     return hit;

@@ -73,7 +73,7 @@ Event Generator::click(const Model&)
         e.index = m_rng.below(kBoxCount);
     } else if (roll < 92) {
         e.target = Target::Button;
-        e.index = m_rng.chance(30) ? Ord(Command::Random) : m_rng.below(5);
+        e.index = m_rng.chance(30) ? Ord(Command::Random) : m_rng.below(kCommandCount);
     } else {
         e.target = Target::Point;
         do {
@@ -88,7 +88,7 @@ Event Generator::sliderClick(const Model& model)
 {
     Event e;
     e.action = Action::SliderClick;
-    e.index = m_rng.below(3);
+    e.index = m_rng.below(kChannelCount);
     e.u = m_rng.unit();
     e.v = m_rng.unit();
     // The middle button would jump the thumb to the pointer, which only the
@@ -268,7 +268,7 @@ Event Generator::next(const Model& model)
         e = sliderClick(model);
     } else if (roll < 540) {
         e.action = Action::ThumbDrag;
-        e.index = m_rng.below(3);
+        e.index = m_rng.below(kChannelCount);
         const int kind = m_rng.below(10);
         e.level = kind == 0 ? (m_rng.chance(50) ? -1 : 6)
             : kind == 1     ? model.picker().sliders.at[e.index]

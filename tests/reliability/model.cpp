@@ -1,6 +1,6 @@
 #include "model.h"
 
-#include "startstate.h"
+#include "mainform.h"
 
 #include <cmath>
 #include <cstdio>
@@ -119,7 +119,7 @@ Model::Model()
         m_state.valueBack[i] = picker::kWhite;
     }
     m_state.opaque[0] = true;
-    m_state.valueBack[0] = picker::kStartHighlight;
+    m_state.valueBack[0] = design::kStartHighlight;
     setSliders({});
 }
 
@@ -247,7 +247,7 @@ std::vector<std::string> BrokenInvariants(const PickerState& state)
                 + Describe(colour));
     }
     const ColourValue back = state.valueBack[state.selected];
-    if (back != picker::kHighlightGrey && !(back == picker::kStartHighlight && state.selected == 0))
+    if (back != picker::kHighlightGrey && !(back == design::kStartHighlight && state.selected == 0))
         fail("the highlight is " + Describe(back));
     for (int c = 0; c < 3; ++c) {
         const int position = state.sliders.at[c];

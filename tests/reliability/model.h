@@ -6,6 +6,7 @@
 // named colours. The random driver holds the real window against it.
 
 #include "colourcode.h"
+#include "mainform.h"
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,18 @@ namespace reliability {
 
 using picker::ColourValue;
 
+// The model states its own counts; the window's design must agree.
 inline constexpr int kBoxCount = 9;
 enum Channel { kRed = 0, kGreen = 1, kBlue = 2 };
+inline constexpr int kChannelCount = 3;
 enum class Command { White, Black, Grey, Random, Reset };
+inline constexpr int kCommandCount = 5;
 inline constexpr int kInfoWindowCount = 4; // About, then the three adverts in menu order
 inline constexpr int kDrawsPerRandom = 30;
+static_assert(kBoxCount == design::kBoxCount);
+static_assert(kChannelCount == static_cast<int>(design::kChannels.size()));
+static_assert(kCommandCount == design::kButtonCount);
+static_assert(kInfoWindowCount == design::kInfoWindowCount);
 
 struct Levels {
     std::array<int, 3> at {}; // indexed by Channel
@@ -51,6 +59,7 @@ struct PickerState {
 // The keyboard's tab order: boxes 0 to 8, White, Black, Grey, the red, green
 // and blue sliders, Random, Reset.
 inline constexpr int kTabStops = 17;
+static_assert(kTabStops == design::kFocusStops);
 constexpr int FocusOfBox(int box)
 {
     return box;

@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include "designtexts.h"
 #include "eventloop.h"
 #include "hangguard.h"
 #include "infowindowopener.h"
@@ -126,12 +127,12 @@ Player::Player(const Sabotage& sabotage)
         m_boxes[i] = FindControl<ui::TextBox>(m_window.get(), "Text1", i);
         m_values[i] = FindControl<ui::Label>(m_window.get(), "Lblvalues", i);
     }
-    const char* const levelNames[] = {"Label1", "Label3", "Label4"};
-    for (int c = 0; c < 3; ++c) {
-        m_sliders[c] = FindControl<ui::ScrollBar>(m_window.get(), QStringLiteral("HScroll%1").arg(c + 1));
-        m_levels[c] = FindControl<ui::Label>(m_window.get(), levelNames[c]);
+    for (int c = 0; c < kChannelCount; ++c) {
+        const design::ChannelControls& channel = design::kChannels.at(static_cast<std::size_t>(c));
+        m_sliders[c] = FindControl<ui::ScrollBar>(m_window.get(), texts::Q(channel.slider));
+        m_levels[c] = FindControl<ui::Label>(m_window.get(), texts::Q(channel.level));
     }
-    for (int b = 0; b < 5; ++b)
+    for (int b = 0; b < kCommandCount; ++b)
         m_buttons[b] = FindControl<QPushButton>(m_window.get(), QStringLiteral("Command%1").arg(b + 1));
     for (const layout::Placed& placed : layout::kControls)
         m_placed.emplace_back(FindControl(m_window.get(), QString::fromLatin1(placed.name), placed.index));

@@ -137,9 +137,9 @@ private:
     QWidget* m_client = nullptr;
     std::array<ui::TextBox*, kBoxCount> m_boxes {};
     std::array<ui::Label*, kBoxCount> m_values {};
-    std::array<ui::ScrollBar*, 3> m_sliders {};
-    std::array<ui::Label*, 3> m_levels {};
-    std::array<QPushButton*, 5> m_buttons {}; // White, Black, Grey, Random, Reset
+    std::array<ui::ScrollBar*, kChannelCount> m_sliders {};
+    std::array<ui::Label*, kChannelCount> m_levels {};
+    std::array<QPushButton*, kCommandCount> m_buttons {}; // White, Black, Grey, Random, Reset
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_adverts = nullptr;
     QImage m_restingMenuBar; // as it looks with no entry current

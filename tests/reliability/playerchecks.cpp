@@ -116,10 +116,10 @@ int Player::focusStop() const
     for (int i = 0; i < kBoxCount; ++i)
         if (focus == m_boxes[i]->editor() || m_boxes[i]->editor()->isAncestorOf(focus))
             return FocusOfBox(i);
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < kChannelCount; ++c)
         if (focus == m_sliders[c])
             return FocusOfSlider(c);
-    for (int b = 0; b < 5; ++b)
+    for (int b = 0; b < kCommandCount; ++b)
         if (focus == m_buttons[b])
             return FocusOfCommand(static_cast<Command>(b));
     return -1;
@@ -134,7 +134,7 @@ PickerState Player::observe() const
         s.opaque[i] = m_values[i]->isOpaque();
         s.valueBack[i] = m_values[i]->backColour();
     }
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kChannelCount; ++c) {
         s.sliders.at[c] = m_sliders[c]->value();
         s.levelCaption[c] = Str(m_levels[c]->text());
     }
@@ -227,7 +227,7 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
                     + Hex(seen.valueBack[i]) + ", the model " + (want.opaque[i] ? "opaque " : "transparent ")
                     + Hex(want.valueBack[i]));
     }
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kChannelCount; ++c) {
         if (seen.sliders.at[c] != want.sliders.at[c])
             note("slider",
                 std::string("the ") + kChannelNames[c] + " slider stands at "

@@ -1,14 +1,16 @@
 #pragma once
 
-// Where every control of the main window stands, in logical pixels: each
-// place and size is written in twips and divided by 15. The window keeps a
-// table of its own (ui/mainwindow.cpp); the tests hold it against this one.
+// Where every control of the main window stands, in logical pixels, read off
+// the window's design (design/mainform.h) the way every front end reads it.
 // The window tests compare each control's geometry with it, and the random
 // driver aims its clicks with these rectangles, not with the widgets' own
 // geometry, so a control that drifts from its place is caught by the click
 // missing it. Plain C++, so the reliability model can read it too.
 
+#include "mainform.h"
+
 #include <array>
+#include <cstddef>
 
 namespace layout {
 
@@ -20,34 +22,42 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-constexpr Rect Twips(int left, int top, int width, int height)
+// A control's place in its container. A line covers both of its end points.
+constexpr Rect PlaceOf(const design::Control& control)
 {
-    return {left / 15, top / 15, width / 15, height / 15};
+    design::Rect r = control.place;
+    if (control.kind == design::Kind::Line) {
+        r.width += design::kTwipsPerPixel;
+        r.height += design::kTwipsPerPixel;
+    }
+    const design::Rect px = design::Pixels(r);
+    return {px.left, px.top, px.width, px.height};
 }
 
-inline constexpr int kClientWidth = 717;
-inline constexpr int kClientHeight = 463;
+constexpr Rect Of(std::string_view name, int index = -1)
+{
+    return PlaceOf(*design::Find(design::kForm1Controls, name, index));
+}
 
-inline constexpr Rect kFrame1 = Twips(6360, 360, 4215, 4215);
-inline constexpr Rect kFrame2 = Twips(480, 2040, 5415, 2775);
-inline constexpr Rect kFrame4 = Twips(6360, 4800, 4215, 1935);
-inline constexpr Rect kImage1 = Twips(480, 480, 5400, 1140);
-inline constexpr Rect kImage2 = Twips(480, 6240, 5400, 450);
+inline constexpr int kClientWidth = design::Pixels(design::ClientArea(design::kForm1)).width;
+inline constexpr int kClientHeight = design::Pixels(design::ClientArea(design::kForm1)).height;
+
+inline constexpr Rect kFrame1 = Of("Frame1");
+inline constexpr Rect kFrame2 = Of("Frame2");
+inline constexpr Rect kFrame4 = Of("Frame4");
+inline constexpr Rect kImage1 = Of("Image1");
+inline constexpr Rect kImage2 = Of("Image2");
 
 // Box i, in the client area. Neighbours overlap by one pixel.
 constexpr Rect Box(int i)
 {
-    constexpr int lefts[] = {6480, 7800, 9120};
-    constexpr int tops[] = {600, 1920, 3240};
-    return Twips(lefts[i % 3], tops[i / 3], 1335, i / 3 == 2 ? 1215 : 1335);
+    return Of("Text1", i);
 }
 
 // Value label i, inside Frame4.
 constexpr Rect ValueInFrame(int i)
 {
-    constexpr int lefts[] = {240, 1560, 3000};
-    constexpr int tops[] = {360, 840, 1320};
-    return Twips(lefts[i % 3], tops[i / 3], 975, 255);
+    return Of("Lblvalues", i);
 }
 
 constexpr Rect Value(int i)
@@ -58,22 +68,24 @@ constexpr Rect Value(int i)
 // The sliders stand on the client area, red, green, blue from the top.
 constexpr Rect Slider(int channel)
 {
-    constexpr int tops[] = {2640, 3360, 4080};
-    return Twips(720, tops[channel], 4215, 255);
+    return Of(design::kChannels[static_cast<std::size_t>(channel)].slider);
 }
 
 // Label1, Label3 and Label4, inside Frame2.
 constexpr Rect LevelInFrame(int channel)
 {
-    constexpr int tops[] = {600, 1320, 2040};
-    return Twips(4800, tops[channel], 375, 255);
+    return Of(design::kChannels[static_cast<std::size_t>(channel)].level);
 }
 
-// The five buttons in the order White, Black, Grey, Random, Reset.
+// The five buttons in the order White, Black, Grey, Random, Reset: Command1
+// to Command5, as the design lists them.
 constexpr Rect Button(int command)
 {
-    constexpr int lefts[] = {3840, 2760, 4920, 1680, 600};
-    return Twips(lefts[command], 5280, 855, 495);
+    for (const design::Control& control : design::kForm1Controls) {
+        if (control.kind == design::Kind::Button && command-- == 0)
+            return PlaceOf(control);
+    }
+    return {};
 }
 
 // A control's object name, index (-1 outside a control array), container
@@ -85,46 +97,20 @@ struct Placed {
     Rect rect;
 };
 
-inline constexpr std::array<Placed, 38> kControls = {{
-    {"Text1", 0, "client", Box(0)},
-    {"Text1", 1, "client", Box(1)},
-    {"Text1", 2, "client", Box(2)},
-    {"Text1", 3, "client", Box(3)},
-    {"Text1", 4, "client", Box(4)},
-    {"Text1", 5, "client", Box(5)},
-    {"Text1", 6, "client", Box(6)},
-    {"Text1", 7, "client", Box(7)},
-    {"Text1", 8, "client", Box(8)},
-    {"Lblvalues", 0, "Frame4", ValueInFrame(0)},
-    {"Lblvalues", 1, "Frame4", ValueInFrame(1)},
-    {"Lblvalues", 2, "Frame4", ValueInFrame(2)},
-    {"Lblvalues", 3, "Frame4", ValueInFrame(3)},
-    {"Lblvalues", 4, "Frame4", ValueInFrame(4)},
-    {"Lblvalues", 5, "Frame4", ValueInFrame(5)},
-    {"Lblvalues", 6, "Frame4", ValueInFrame(6)},
-    {"Lblvalues", 7, "Frame4", ValueInFrame(7)},
-    {"Lblvalues", 8, "Frame4", ValueInFrame(8)},
-    {"HScroll1", -1, "client", Slider(0)},
-    {"HScroll2", -1, "client", Slider(1)},
-    {"HScroll3", -1, "client", Slider(2)},
-    {"Label1", -1, "Frame2", LevelInFrame(0)},
-    {"Label3", -1, "Frame2", LevelInFrame(1)},
-    {"Label4", -1, "Frame2", LevelInFrame(2)},
-    {"Command1", -1, "client", Button(0)},
-    {"Command2", -1, "client", Button(1)},
-    {"Command3", -1, "client", Button(2)},
-    {"Command4", -1, "client", Button(3)},
-    {"Command5", -1, "client", Button(4)},
-    {"Frame1", -1, "client", kFrame1},
-    {"Frame2", -1, "client", kFrame2},
-    {"Frame4", -1, "client", kFrame4},
-    {"Image1", -1, "client", kImage1},
-    {"Image2", -1, "client", kImage2},
-    // A line covers both of its end points.
-    {"Line8", -1, "Frame4", Twips(120, 720, 3975, 15)},
-    {"Line7", -1, "Frame4", Twips(120, 1200, 3975, 15)},
-    {"Line6", -1, "Frame4", Twips(1440, 240, 15, 1455)},
-    {"Line5", -1, "Frame4", Twips(2760, 240, 15, 1455)},
-}};
+// The design's names are string literals, so each view's text ends in a NUL.
+constexpr const char* Text(std::string_view literal)
+{
+    return literal.data()[literal.size()] == '\0' ? literal.data() : nullptr;
+}
+
+inline constexpr std::array<Placed, std::size(design::kForm1Controls)> kControls = [] {
+    std::array<Placed, std::size(design::kForm1Controls)> placed {};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const design::Control& control = design::kForm1Controls[i];
+        placed[i] = {Text(control.name), control.index,
+            control.container.empty() ? "client" : Text(control.container), PlaceOf(control)};
+    }
+    return placed;
+}();
 
 } // namespace layout

@@ -1,6 +1,6 @@
 #include "recordingcontrols.h"
 
-#include "startstate.h"
+#include "mainform.h"
 
 #include <cstdio>
 
@@ -19,12 +19,16 @@ std::string Hex(picker::ColourValue colour)
 
 RecordingControls::RecordingControls()
 {
-    boxes = picker::kStartBoxColours;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        values[i].caption = picker::StartHexCode(static_cast<int>(i));
-    values[0].opaque = true;
-    values[0].backColour = picker::kStartHighlight;
-    levelCaptions = {"00", "00", "00"};
+    // As the window opens: each control as its design lists it.
+    for (int i = 0; i < picker::kBoxCount; ++i) {
+        const design::Control& value = design::ValueLabel(i);
+        boxes.at(i) = design::Box(i).back;
+        values.at(i) = {std::string(value.caption), value.back, value.opaque};
+    }
+    for (int c = 0; c < picker::kChannelCount; ++c) {
+        const design::Control& level = *design::Find(design::kForm1Controls, design::kChannels.at(c).level);
+        levelCaptions.at(c) = level.caption;
+    }
 }
 
 const char* RecordingControls::name(Channel channel)

@@ -32,10 +32,10 @@ public:
     static std::size_t slot(picker::Channel channel) { return static_cast<std::size_t>(channel); }
     static const char* name(picker::Channel channel);
 
-    std::array<picker::ColourValue, 9> boxes {};
-    std::array<ValueLabel, 9> values {};
-    std::array<int, 3> sliders {}; // red, green, blue
-    std::array<std::string, 3> levelCaptions {};
+    std::array<picker::ColourValue, picker::kBoxCount> boxes {};
+    std::array<ValueLabel, picker::kBoxCount> values {};
+    std::array<int, picker::kChannelCount> sliders {}; // red, green, blue
+    std::array<std::string, picker::kChannelCount> levelCaptions {};
     std::vector<std::string> log;
     std::function<void(picker::Channel)> onChange;
 };

@@ -1,4 +1,4 @@
-#include "infotexts.h"
+#include "designtexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -19,7 +19,7 @@ private slots:
 void InfoTextsTest::isbnCheckDigit_data()
 {
     QTest::addColumn<int>("book");
-    for (int book = 0; book < ui::kBookCount; ++book)
+    for (int book = 0; book < texts::kBookCount; ++book)
         QTest::addRow("book %d", book + 1) << book;
 }
 
@@ -28,7 +28,7 @@ void InfoTextsTest::isbnCheckDigit_data()
 void InfoTextsTest::isbnCheckDigit()
 {
     QFETCH(int, book);
-    const QString isbn = ui::Book(book).isbn;
+    const QString isbn = texts::Book(book).isbn;
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{9}[0-9X]$")).match(isbn).hasMatch(), qPrintable(isbn));
     int sum = 0;
     for (int i = 0; i < 10; ++i) {
@@ -59,8 +59,8 @@ void InfoTextsTest::advertTexts()
     QFETCH(bool, closing);
     QFETCH(bool, review);
 
-    const ui::BookAdvert& advert = ui::Book(book);
-    QCOMPARE(ui::BookTitle(book), title);
+    const texts::BookAdvert& advert = texts::Book(book);
+    QCOMPARE(texts::BookTitle(book), title);
     QCOMPARE(advert.title, title);
     QVERIFY(advert.byline.startsWith(QStringLiteral("by ")));
     QVERIFY(advert.byline.contains(QStringLiteral("Wrenfield")));
@@ -79,7 +79,7 @@ void InfoTextsTest::advertTexts()
 
 void InfoTextsTest::footerInvitesToTheAuthorsSite()
 {
-    const QString footer = ui::AdvertFooter();
+    const QString footer = texts::AdvertFooter();
     // Only the names kept for examples: no real site gets advertised.
     QVERIFY2(QRegularExpression(QStringLiteral("\\bexample\\.(org|com)\\b")).match(footer).hasMatch(),
         qPrintable(footer));
@@ -89,11 +89,11 @@ void InfoTextsTest::footerInvitesToTheAuthorsSite()
 
 void InfoTextsTest::aboutParagraphsNameTheBooksAndLicence()
 {
-    const QString author = ui::AboutAuthor();
-    for (int book = 0; book < ui::kBookCount; ++book)
-        QVERIFY2(author.contains(ui::BookTitle(book)), qPrintable(ui::BookTitle(book)));
+    const QString author = texts::AboutAuthor();
+    for (int book = 0; book < texts::kBookCount; ++book)
+        QVERIFY2(author.contains(texts::BookTitle(book)), qPrintable(texts::BookTitle(book)));
     QVERIFY(author.contains(QStringLiteral("example.org")));
-    QVERIFY(ui::AboutLicence().contains(QStringLiteral("MIT")));
+    QVERIFY(texts::AboutLicence().contains(QStringLiteral("MIT")));
 }
 
 QTEST_GUILESS_MAIN(InfoTextsTest)

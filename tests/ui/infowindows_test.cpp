@@ -1,8 +1,8 @@
 // The About and advert windows: every control against the real widgets,
 // each window's caption, size and font, what their edges cut off, and the
 // opener's rules: one copy of each, rebuilt after a close.
+#include "designtexts.h"
 #include "frame.h"
-#include "infotexts.h"
 #include "infowindowopener.h"
 #include "label.h"
 #include "picture.h"
@@ -163,24 +163,24 @@ void InfoWindowsTest::everyControlStandsAtItsPlace_data()
     const InfoWindowId about = InfoWindowId::About;
     picture(about, QRect(1440, 120, 5400, 1140), ":/images/banner.gif");
     frame("Frame2", QRect(120, 1440, 3975, 1695), "What this program does");
-    label(about, "Label2", "Frame2", QRect(240, 480, 3615, 1095), kPx825, false, ui::AboutWhatItDoes());
+    label(about, "Label2", "Frame2", QRect(240, 480, 3615, 1095), kPx825, false, texts::AboutWhatItDoes());
     frame("Frame3", QRect(120, 3240, 3975, 3375), "How to use it");
-    label(about, "Label3", "Frame3", QRect(240, 480, 3615, 3015), kPx825, false, ui::AboutHowToUse());
+    label(about, "Label3", "Frame3", QRect(240, 480, 3615, 3015), kPx825, false, texts::AboutHowToUse());
     frame("Frame4", QRect(4200, 1440, 3975, 2175), "About the author");
-    label(about, "Label4", "Frame4", QRect(240, 480, 3615, 1575), kPx825, false, ui::AboutAuthor());
+    label(about, "Label4", "Frame4", QRect(240, 480, 3615, 1575), kPx825, false, texts::AboutAuthor());
     frame("Frame5", QRect(4200, 3720, 3975, 1695), "About the adverts");
     row(about, "Label5", "Frame5", QRect(120, 480, 3735, 1095), kPx825, false, Opaque, kPaleYellow, false,
-        ui::AboutAdverts());
+        texts::AboutAdverts());
     frame("Frame1", QRect(4200, 5520, 3975, 1095), "Licence");
-    label(about, "Label1", "Frame1", QRect(240, 480, 3615, 1095), kPx825, false, ui::AboutLicence());
+    label(about, "Label1", "Frame1", QRect(240, 480, 3615, 1095), kPx825, false, texts::AboutLicence());
 
     // The advert windows. A label at the size of its window's font takes
     // that font; any other has its own: Form4's title takes Form4's large
     // font, and its footer has one of its own.
     for (const AdvertPlaces& advert : kAdvertPlaces) {
         const InfoWindowId which = advert.which;
-        const ui::BookAdvert& book
-            = ui::Book(static_cast<int>(which) - static_cast<int>(InfoWindowId::Advert1));
+        const texts::BookAdvert& book
+            = texts::Book(static_cast<int>(which) - static_cast<int>(InfoWindowId::Advert1));
         const auto text = [&](const char* name, QRect twips, int fontPx, const QString& content) {
             label(which, name, "", twips, fontPx, fontPx != advert.windowFontPx, content);
         };
@@ -204,7 +204,7 @@ void InfoWindowsTest::everyControlStandsAtItsPlace_data()
         centred("Label11", advert.isbn, kPx975, Transparent, 0, QStringLiteral("ISBN ") + book.isbn);
         if (advert.reviewSource)
             text("Label10", *advert.reviewSource, kPx825, book.reviewSource);
-        centred("Label12", advert.footer, kPx825, Opaque, kDeepYellow, ui::AdvertFooter());
+        centred("Label12", advert.footer, kPx825, Opaque, kDeepYellow, texts::AdvertFooter());
     }
 }
 
@@ -284,9 +284,9 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont_data()
               QTest::newRow(FormName(which)) << which << caption << clientTwips << fontPx << controls;
           };
     add(InfoWindowId::About, QStringLiteral("About Huewell"), QSize(8355, 6810), kPx825, 11);
-    add(InfoWindowId::Advert1, ui::BookTitle(0), advert, kPx825, 13);
-    add(InfoWindowId::Advert2, ui::BookTitle(1), advert, kPx135, 12);
-    add(InfoWindowId::Advert3, ui::BookTitle(2), QSize(7485, 5220), kPx825, 12);
+    add(InfoWindowId::Advert1, texts::BookTitle(0), advert, kPx825, 13);
+    add(InfoWindowId::Advert2, texts::BookTitle(1), advert, kPx135, 12);
+    add(InfoWindowId::Advert3, texts::BookTitle(2), QSize(7485, 5220), kPx825, 12);
 }
 
 void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()

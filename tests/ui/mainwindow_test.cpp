@@ -2,16 +2,16 @@
 // when it opens, the picker's rules driven through real mouse and key
 // events, the tab order, the menu bar, and how the program's windows close.
 #include "colourcode.h"
+#include "designtexts.h"
 #include "frame.h"
 #include "hangguard.h"
-#include "infotexts.h"
 #include "label.h"
+#include "mainform.h"
 #include "mainwindow.h"
 #include "mainwindowlayout.h"
 #include "picture.h"
 #include "scriptedrandom.h"
 #include "scrollbar.h"
-#include "startstate.h"
 #include "syntheticmouse.h"
 #include "textbox.h"
 #include "windowfinder.h"
@@ -26,6 +26,8 @@
 
 using namespace ui;
 using picker::ColourValue;
+using texts::BookTitle;
+using texts::kBookCount;
 
 namespace {
 
@@ -163,7 +165,7 @@ void MainWindowTest::opensWithTheCheckerboardAndBox0Highlighted()
         QCOMPARE(value(i)->font().pixelSize(), 11);
         QCOMPARE(value(i)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     }
-    QCOMPARE(value(0)->backColour(), picker::kStartHighlight);
+    QCOMPARE(value(0)->backColour(), design::kStartHighlight);
     expectSliders(0, 0, 0);
     QCOMPARE(box(0)->text(), QStringLiteral("abcdefghij\nklmnopqrs\ntuvwxyz\n"));
     QCOMPARE(box(1)->text(), box(0)->text());

@@ -10,9 +10,4 @@ namespace ui {
 // their boxes whatever the screen claims.
 QFont UiFont(double points);
 
-inline constexpr double kSmall = 8.25;
-inline constexpr double kMedium = 9.75;
-inline constexpr double kLarge = 12.0;
-inline constexpr double kTitle = 13.5;
-
 } // namespace ui

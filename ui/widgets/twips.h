@@ -1,12 +1,14 @@
 #pragma once
 
+#include "form.h"
+
 #include <QRect>
 
 namespace ui {
 
-// Places and sizes are given in twips, 1440 to the inch; at 96 dpi a logical
-// pixel is 15 of them, and Qt's own scaling takes care of denser screens.
-inline constexpr int kTwipsPerPixel = 15;
+// Places and sizes are given in twips (see design/form.h); Qt's own scaling
+// takes care of denser screens.
+inline constexpr int kTwipsPerPixel = design::kTwipsPerPixel;
 
 constexpr int Px(int twips)
 {
