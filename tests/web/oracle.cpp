@@ -143,6 +143,24 @@ private:
     RecordingControls& m_inner;
 };
 
+// One event of the input: its kind and up to two numbers.
+struct Event {
+    std::string kind;
+    int a = 0;
+    int b = 0;
+};
+
+// Reads the next event; false at the end of the input.
+bool NextEvent(Event& event)
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return false;
+    event = {};
+    std::istringstream(line) >> event.kind >> event.a >> event.b;
+    return true;
+}
+
 int Layout()
 {
     std::cout << "{\"client\":{\"width\":" << layout::kClientWidth << ",\"height\":" << layout::kClientHeight
@@ -168,12 +186,8 @@ int Trace()
     recording.onChange = [&](Channel channel) { picker.sliderChanged(channel); };
     picker.Form_Load();
 
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream event(line);
-        std::string kind;
-        int a = 0, b = 0;
-        event >> kind >> a >> b;
+    for (Event event; NextEvent(event);) {
+        const auto& [kind, a, b] = event;
         controls.calls.clear();
         if (kind == "box")
             picker.Text1_Click(static_cast<std::int16_t>(a));
@@ -203,12 +217,8 @@ int Model()
 {
     reliability::Model model;
     picker::DefaultRandomSource random;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream event(line);
-        std::string kind;
-        int a = 0, b = 0;
-        event >> kind >> a >> b;
+    for (Event event; NextEvent(event);) {
+        const auto& [kind, a, b] = event;
         if (kind == "box" || kind == "value") {
             model.select(a);
         } else if (kind == "slider") {

@@ -259,3 +259,19 @@ test('the five buttons by the keyboard', async ({ huewell: page }) => {
     }
     oracle.close();
 });
+
+test('text dropped on a box is refused, and nothing else changes', async ({ huewell: page }) => {
+    await recordCalls(page);
+    const refused = await box(page, 6).evaluate((element) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', 'dropped text');
+        const over = new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true });
+        element.dispatchEvent(over);
+        const drop = new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true });
+        element.dispatchEvent(drop);
+        return { over: over.defaultPrevented && data.dropEffect === 'none', drop: drop.defaultPrevented };
+    });
+    expect(refused).toEqual({ over: true, drop: true });
+    await expect(box(page, 6)).toHaveValue('');
+    expect(await takeCalls(page)).toEqual([]);
+});
