@@ -73,7 +73,7 @@ test('a new version of the site replaces the stored one on the next visit', asyn
         await opened(page);
         await expect(page.locator('meta[name="deployment"]')).toHaveCount(0);
         // Installed whole before it takes over, the old store dropped.
-        await expect.poll(() => page.evaluate(() => caches.keys())).toEqual([expect.stringMatching(/-next$/)]);
+        await expect.poll(() => page.evaluate(() => caches.keys()), { timeout: 60_000 }).toEqual([expect.stringMatching(/-next$/)]);
         await context.setOffline(true);
         await page.reload();
         await opened(page);

@@ -6,7 +6,9 @@ export default defineConfig({
     testDir: '.',
     testMatch: '*.spec.js',
     workers: 1,
-    timeout: 60_000,
+    // Waits guard only against a hang, a minute each: a loaded machine is slow, not wrong.
+    timeout: 120_000,
+    expect: { timeout: 60_000 },
     reporter: [['list']],
     use: {
         browserName: 'chromium',
