@@ -15,8 +15,8 @@ namespace design {
 
 using picker::ColourValue;
 
-// Places and sizes are in twips, 1440 to the inch: 15 to a logical pixel
-// (a CSS pixel in the browser) at 96 dots per inch.
+// Places and sizes are in twips. At 96 dpi fifteen of them make one logical
+// pixel (a CSS pixel in the browser).
 inline constexpr int kTwipsPerPixel = 15;
 
 struct Rect {
@@ -58,7 +58,7 @@ struct Font {
     constexpr bool ownSize() const { return points > 0; }
 };
 
-// Text in the system's window-text colour, black in the standard scheme.
+// Text colour for a control that names none: black.
 inline constexpr ColourValue kDefaultText = 0;
 inline constexpr ColourValue kWhite = picker::kWhite;
 
@@ -75,7 +75,7 @@ struct Control {
     Font font {};
     ColourValue back = kWhite;
     ColourValue text = kDefaultText;
-    bool opaque = false; // a label that fills its box with its back colour
+    bool opaque = false; // a label paints its back colour behind its text
     Align align = Align::Left;
     bool severalLines = false; // a text box of several lines
     bool border = false; // the pictures' flat border
@@ -101,7 +101,7 @@ struct Window {
     std::string_view name {}; // the designer's name
     std::string_view caption {};
     int width = 0, height = 0; // client area, in twips
-    double fontPoints = kSmall; // the font of every control that names none
+    double fontPoints = kSmall; // for controls without a font of their own
     ColourValue back = kWhite;
     std::span<const Control> controls {}; // in the order they are drawn, lowest first
 };

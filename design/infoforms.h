@@ -1,8 +1,7 @@
 #pragma once
 
-// The About window and the three advert windows. They only show things:
-// none of their controls takes the focus or reacts to the mouse, so none has
-// a tab place or a handler. Each opens at its own client size on a pale
+// The About window and the three advert windows: pictures and text, nothing
+// to focus or click, hence no tab places and no handlers here. Each opens at its own client size on a pale
 // yellow background; nothing in it moves when the window is resized.
 
 #include "form.h"
@@ -25,11 +24,10 @@ inline constexpr std::string_view kBannerName = "Huewell, the websafe colour pic
 
 // ---- The About window ------------------------------------------------------
 
-// The banner on top; below it the frames in two columns: what the program
-// does above how to use it on the left, the author, the adverts and the
-// licence on the right. The frames' large font is for their captions; the
-// texts keep the window's. The boxes of Label3 and Label1 reach below their
-// frames, which cut off whatever does not fit.
+// The banner across the top, then two columns of frames: on the left the
+// program's purpose and its use, on the right the author, the adverts and
+// the licence. A frame's large font is for its caption only. Label3 and
+// Label1 are taller than their frames leave room for; the frames clip them.
 inline constexpr Control kForm3Controls[] = {
     {.kind = Kind::Picture, .name = "Image1", .place = {1440, 120, 5400, 1140}, .border = true,
         .picture = kBannerPicture, .accessibleName = kBannerName},

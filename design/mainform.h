@@ -1,11 +1,10 @@
 #pragma once
 
-// The main window, Form1: nine colour boxes (Text1), their hex codes
-// (Lblvalues), the red, green and blue sliders with a level label each, five
-// buttons, three frames, four grid lines, two pictures and the menu bar. Each
-// control is listed in the state the window opens in, before any handler but
-// the load handler has run: the checkerboard, value label 0 highlighted, the
-// sliders at 0.
+// The main window, Form1, and its menu bar: the colour boxes (Text1) with
+// their hex codes (Lblvalues), one slider and one level label per channel,
+// the grid buttons, frames, grid lines and pictures. Every control is listed
+// as the window first shows it: the checkerboard, the first hex code
+// highlighted, the sliders at 0.
 
 #include "controls.h"
 #include "form.h"
@@ -15,8 +14,9 @@
 
 namespace design {
 
-// Boxes 0, 4, 6 and 8 start in the system's window-frame colour, a
-// reference, not the number 0, until a handler writes them.
+// Boxes 0, 4, 6 and 8 open holding a reference to the desktop's
+// window-frame colour, which paints black; the picker writes plain colours
+// over it.
 inline constexpr ColourValue kFrameRef = picker::kWindowFrameColour;
 inline constexpr ColourValue kBlack = picker::kBlack;
 
@@ -105,8 +105,7 @@ inline constexpr Control kForm1Controls[] = {
     {.kind = Kind::Line, .name = "Line6", .container = "Frame4", .place = {1440, 240, 0, 1440}},
     {.kind = Kind::Line, .name = "Line5", .container = "Frame4", .place = {2760, 240, 0, 1440}},
 
-    // Red, green and blue. No text names the channels on the window: the
-    // level labels' colours do.
+    // Red, green and blue, told apart by the colours of their level labels.
     {.kind = Kind::ScrollBar, .name = "HScroll1", .place = {720, 2640, 4215, 255}, .tab = 13,
         .handler = "HScroll1_Change", .accessibleName = "Red"},
     {.kind = Kind::ScrollBar, .name = "HScroll2", .place = {720, 3360, 4215, 255}, .tab = 14,
@@ -161,7 +160,7 @@ inline constexpr std::array<ChannelControls, picker::kChannelCount> kChannels = 
 // The box selected at start-up, whose value label carries the first highlight.
 inline constexpr int kFirstSelectedBox = 0;
 
-// Box i and value label i of the tables.
+// The table entries of box i and of its value label.
 constexpr const Control& Box(int i)
 {
     return *Find(kForm1Controls, "Text1", i);

@@ -9,7 +9,7 @@ namespace picker {
 enum class Channel { Red, Green, Blue };
 inline constexpr int kChannelCount = 3;
 
-// Box index: 0 to 8, row by row from the top left.
+// Boxes are numbered 0 to 8 across each row, the top row first.
 inline constexpr int kBoxCount = 9;
 
 // The main window's controls as the picker sees them: nine colour boxes, their

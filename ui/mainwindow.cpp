@@ -118,7 +118,8 @@ void MainWindow::buildControls(QWidget* client)
 
 void MainWindow::buildTabOrder()
 {
-    // Frames and labels hold tab places too, but never take the focus.
+    // Only boxes, sliders and buttons are focused; the tab places of frames
+    // and labels only keep the numbering.
     std::vector<std::pair<int, QWidget*>> chain;
     for (const BuiltControl& control : m_built) {
         const design::Kind kind = control.design->kind;

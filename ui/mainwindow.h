@@ -80,7 +80,7 @@ private:
 
     picker::DefaultRandomSource m_defaultRandom;
     std::vector<BuiltControl> m_built; // every control, in table order
-    QWidget* m_firstInTabOrder = nullptr; // holds the focus when the window opens
+    QWidget* m_firstInTabOrder = nullptr; // focused at start-up
     std::array<TextBox*, picker::kBoxCount> m_boxes {}; // Text1
     std::array<Label*, picker::kBoxCount> m_values {}; // Lblvalues
     std::array<ScrollBar*, picker::kChannelCount> m_sliders {}; // by picker::Channel
