@@ -134,13 +134,23 @@ test('the menu bar by the keyboard: a lone Alt, the arrows, Enter, Escape', asyn
 test('Adverts opens its submenu and runs nothing; a click elsewhere closes it', async ({ huewell: page }) => {
     await menuItem(page, 'adverts').click();
     await expect(page.locator('.menu')).toBeVisible();
+    // Opened by the mouse, no entry is current until a key or the pointer picks one.
+    await expect(page.locator('.menu')).toBeFocused();
+    await page.keyboard.press('ArrowUp');
+    await expect(menuItem(page, 'advert3')).toBeFocused();
+    await page.keyboard.press('Escape');
+    await expect(page.locator('.menu')).toBeHidden();
+    await page.keyboard.press('Escape');
+    await expect(box(page, 0)).toBeFocused();
+    await menuItem(page, 'adverts').click();
     await expect(page.locator('.infowindow')).toHaveCount(0);
     await menuItem(page, 'help').hover(); // the open menu follows the pointer along the bar
     await expect(page.locator('.menu')).toBeHidden();
     await menuItem(page, 'adverts').click();
-    await page.mouse.click(300, 300);
+    await page.mouse.click(400, 48); // the window's background, between the banner and the boxes
     await expect(page.locator('.menu')).toBeHidden();
     await expect(page.locator('.infowindow')).toHaveCount(0);
+    await expect(box(page, 0)).toBeFocused(); // the keyboard is back where the user left it
 });
 
 test('Exit ends the program, its windows too, and says how to start again', async ({ huewell: page }) => {

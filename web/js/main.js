@@ -89,6 +89,13 @@ function buildMainWindow(module, design) {
     for (const name of new Set(form.controls.map((spec) => spec.handler).filter(Boolean)))
         form1[name] = handler(form1, (...args) => form1.picker[name](...args));
 
+    // A press on what takes no focus (a label, a frame, a picture, the
+    // window's background) leaves the focus where it is, as on the desktop.
+    client.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input, textarea, button, [role="slider"]'))
+            event.preventDefault();
+    });
+
     // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.
     const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
     stops.sort((a, b) => a.tabIndex - b.tabIndex);

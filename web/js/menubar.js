@@ -17,7 +17,7 @@ export class MenuBar {
         this.returnFocus = null;
         document.addEventListener('pointerdown', (event) => {
             if (this.open && !this.element.contains(event.target))
-                this.closeSubmenu();
+                this.leave();
         }, { signal });
         this.watchAlt();
     }
@@ -35,7 +35,9 @@ export class MenuBar {
             const menu = make('div', 'menu', this.element);
             menu.setAttribute('role', 'menu');
             menu.setAttribute('aria-label', item.caption);
+            menu.tabIndex = -1;
             menu.hidden = true;
+            menu.addEventListener('keydown', (event) => this.submenuKey(event, entry));
             entry.menu = menu;
             entry.entries = item.entries.map((sub) => {
                 const subElement = make('div', 'menuitem', menu);
@@ -45,7 +47,6 @@ export class MenuBar {
                 subElement.textContent = sub.caption;
                 subElement.addEventListener('click', () => this.run(sub));
                 subElement.addEventListener('pointerenter', () => subElement.focus({ preventScroll: true }));
-                subElement.addEventListener('keydown', (event) => this.submenuKey(event, entry, sub));
                 return { ...sub, element: subElement };
             });
         }
@@ -96,24 +97,30 @@ export class MenuBar {
         item.element.focus();
     }
 
-    openSubmenu(entry, focusFirst, last = false) {
+    // Opened from the keyboard, the first (or last) entry is current; opened
+    // by the mouse, none is until the pointer or a key picks one.
+    openSubmenu(entry, focus, last = false) {
         entry.menu.hidden = false;
         entry.menu.style.left = `${entry.element.offsetLeft}px`;
         entry.element.setAttribute('aria-expanded', 'true');
         this.open = entry;
-        if (focusFirst) {
-            if (!this.element.contains(document.activeElement))
-                this.returnFocus = document.activeElement;
+        if (!focus)
+            return;
+        if (!this.element.contains(document.activeElement))
+            this.returnFocus = document.activeElement;
+        if (focus === 'menu')
+            entry.menu.focus();
+        else
             entry.entries[last ? entry.entries.length - 1 : 0].element.focus();
-        }
     }
 
     closeSubmenu() {
         if (!this.open)
             return;
+        // Asked before hiding: a hidden menu loses the focus.
+        const wasFocused = this.open.menu.contains(document.activeElement);
         this.open.menu.hidden = true;
         this.open.element.setAttribute('aria-expanded', 'false');
-        const wasFocused = this.open.menu.contains(document.activeElement);
         const entry = this.open;
         this.open = null;
         if (wasFocused)
@@ -122,9 +129,9 @@ export class MenuBar {
 
     toggleSubmenu(entry) {
         if (this.open === entry)
-            this.closeSubmenu();
+            this.leave();
         else
-            this.openSubmenu(entry, true);
+            this.openSubmenu(entry, 'menu');
     }
 
     // Runs an entry's handler once the menu has closed and the focus is back.
@@ -164,18 +171,20 @@ export class MenuBar {
         event.preventDefault();
     }
 
-    submenuKey(event, entry, sub) {
+    submenuKey(event, entry) {
         const key = event.key;
-        const at = entry.entries.findIndex((e) => e.name === sub.name);
+        const at = entry.entries.findIndex((e) => e.element === document.activeElement);
         const count = entry.entries.length;
         if (key === 'ArrowDown' || key === 'ArrowUp') {
-            entry.entries[(at + (key === 'ArrowDown' ? 1 : -1) + count) % count].element.focus();
+            const step = key === 'ArrowDown' ? 1 : -1;
+            const from = at < 0 ? (step > 0 ? -1 : count) : at;
+            entry.entries[(from + step + count) % count].element.focus();
         } else if (key === 'Home') {
             entry.entries[0].element.focus();
         } else if (key === 'End') {
             entry.entries[count - 1].element.focus();
-        } else if (key === 'Enter' || key === ' ') {
-            this.run(sub);
+        } else if ((key === 'Enter' || key === ' ') && at >= 0) {
+            this.run(entry.entries[at]);
         } else if (key === 'Escape') {
             this.closeSubmenu();
         } else if (key === 'ArrowLeft' || key === 'ArrowRight') {
