@@ -105,6 +105,7 @@ export class Label {
             this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
         if (spec.centred)
             this.element.classList.add('centred');
+        this.element.style.color = resolve(spec.textColour);
         this.text = make('span', '', this.element);
         this.text.textContent = spec.caption;
         if (spec.accessibleDescription)

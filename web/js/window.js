@@ -46,8 +46,9 @@ function lineHeight(points) {
 }
 
 // A one-pixel line between two points of its container.
-export function line(spec, parent) {
+export function line(spec, parent, resolve) {
     const element = make('div', 'control line', parent);
+    element.style.backgroundColor = resolve(spec.textColour);
     element.dataset.name = spec.name;
     const x1 = px(spec.from.x), y1 = px(spec.from.y), x2 = px(spec.to.x), y2 = px(spec.to.y);
     element.style.left = `${Math.min(x1, x2)}px`;
@@ -82,7 +83,7 @@ export function build(window, client, resolve, kinds = {}) {
         else if (spec.kind === 'picture')
             element = picture(spec, parentOf(spec));
         else if (spec.kind === 'line')
-            element = line(spec, parentOf(spec));
+            element = line(spec, parentOf(spec), resolve);
         // The designer's tab order, as the page's own: what takes the focus
         // is reached in the order of its tab places.
         const focusable = element instanceof HTMLElement ? element : element && element.element;
