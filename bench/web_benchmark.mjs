@@ -67,6 +67,9 @@ async function load(browser, address, init) {
     const marks = await page.evaluate(() => ({
         ...globalThis.benchmarkMarks,
         firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime,
+        scripts: Math.max(...performance.getEntriesByType('resource').filter((e) => /\.(js|wasm)$/.test(e.name)).map((e) => e.responseEnd)),
+        module: performance.getEntriesByName('huewell-module')[0]?.startTime,
+        built: performance.getEntriesByName('huewell-window')[0]?.startTime,
     }));
     return { context, page, marks };
 }
@@ -127,7 +130,7 @@ const browser = await chromium.launch({
 
 // Page and empty page take turns, each in a fresh context (no cache, no
 // service worker yet): a first visit every time.
-const page = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [] };
+const page = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
 const empty = { wholeWindow: [], firstPaint: [] };
 for (let run = 0; run < RUNS; ++run) {
     const a = await load(browser, address, watchStart);
@@ -163,6 +166,9 @@ console.log('|---|---|---|---|');
 console.log(`| navigation to the first paint | ${ms(median(empty.firstPaint))} | ${ms(median(page.firstPaint))} | ${(median(page.firstPaint) / median(empty.firstPaint)).toFixed(2)} |`);
 console.log(`| navigation to the frame that shows the whole window | ${ms(floor)} | ${ms(median(page.wholeWindow))} | ${(median(page.wholeWindow) / floor).toFixed(2)} |`);
 console.log(`| navigation to the first click answered | | ${ms(median(page.clickAnswered))} | |`);
+console.log(`| of which: scripts and module fetched | | ${ms(median(page.scripts))} | |`);
+console.log(`| of which: module compiled and running | | ${ms(median(page.module))} | |`);
+console.log(`| of which: main window built | | ${ms(median(page.built))} | |`);
 if (DESKTOP_MS)
     console.log(`| desktop program, exec to window mapped (mapwatch) | | ${DESKTOP_MS} ms | |`);
 console.log('\n| ms per event, median of 40 | handler | with its painted frame |');

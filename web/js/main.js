@@ -177,8 +177,14 @@ async function start() {
         needs();
         return;
     }
-    const [module] = await Promise.all([createHuewell(), document.fonts.load('11px "Huewell Sans"')]);
+    const [module] = await Promise.all([
+        createHuewell().then((ready) => {
+            performance.mark('huewell-module'); // for the benchmark: the module compiled and running
+            return ready;
+        }),
+        document.fonts.load('11px "Huewell Sans"')]);
     begin(module);
+    performance.mark('huewell-window'); // the main window built
     // For the tests: the program ended and started again, as Exit's button does.
     globalThis.restartHuewell = () => {
         globalThis.huewell.end();
