@@ -171,7 +171,7 @@ async function check(page, seed, count, plant) {
 }
 
 test(`a random run of ${EVENTS} events, seed ${SEED}, matches the model`, async ({ huewell: page }) => {
-    test.setTimeout(240_000);
+    test.setTimeout(240_000 + EVENTS * 1000); // a hang guard, whatever the run's length
     const result = await check(page, SEED, EVENTS);
     const report = result && `seed ${result.seed}; shortest failing sequence:\n${result.shortest.map(describe).join('\n')}\n${result.failure.why}`;
     expect(result, report).toBeNull();
