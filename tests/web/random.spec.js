@@ -170,8 +170,10 @@ async function check(page, seed, count, plant) {
     return { seed, failure: last || failure, shortest };
 }
 
-test(`a random run of ${EVENTS} events, seed ${SEED}, matches the model`, async ({ huewell: page }) => {
+// The title stays the same whatever the seed: the runner's processes must agree on it.
+test('a random run matches the model', async ({ huewell: page }) => {
     test.setTimeout(240_000 + EVENTS * 1000); // a hang guard, whatever the run's length
+    console.log(`${EVENTS} events, seed ${SEED}`);
     const result = await check(page, SEED, EVENTS);
     const report = result && `seed ${result.seed}; shortest failing sequence:\n${result.shortest.map(describe).join('\n')}\n${result.failure.why}`;
     expect(result, report).toBeNull();
