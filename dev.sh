@@ -4,6 +4,8 @@
 #   ./dev.sh start     build and start Huewell
 #   ./dev.sh test      build and run the whole test suite, then build it again
 #                      under the sanitizers and run it there too
+#   ./dev.sh web       build the browser edition and serve it on
+#                      http://127.0.0.1:8080/ (Python's http.server)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,6 +16,7 @@ readonly PACKAGES=(
     openbox qt6-gtk-platformtheme weston qt6-wayland
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
     dpkg-dev file lintian desktop-file-utils appstream
+    emscripten chromium python3 python3-fonttools python3-brotli
 )
 
 install_missing() {
@@ -21,6 +24,9 @@ install_missing() {
     for package in "${PACKAGES[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
+    # The browser tests' node packages come through npm, which some node
+    # builds carry themselves.
+    command -v npm >/dev/null || missing+=(npm)
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
     local sudo=()
@@ -52,8 +58,14 @@ test)
     cmake --build --preset asan
     ctest --preset asan
     ;;
+web)
+    install_missing
+    cmake --workflow --preset web
+    echo "Huewell in the browser: http://127.0.0.1:8080/ (Ctrl+C stops the server)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
+    ;;
 *)
-    echo "usage: $0 start|test" >&2
+    echo "usage: $0 start|test|web" >&2
     exit 2
     ;;
 esac

@@ -35,6 +35,7 @@ except ImportError:
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IMAGES_DIR = os.path.join(ROOT, "ui", "images")
 ICON_THEME_DIR = os.path.join(ROOT, "packaging", "icons", "hicolor")
+WEB_ICONS_DIR = os.path.join(ROOT, "web", "icons")
 
 APP_NAME = "Huewell"
 APP_ID = "org.huewell.Huewell"
@@ -417,6 +418,10 @@ def write_icons():
         save(render_icon(n),
              os.path.join(ICON_THEME_DIR, f"{n}x{n}", "apps", f"{APP_ID}.png"),
              "PNG")
+    # The browser edition's app icons; the bands run edge to edge, so the
+    # larger one serves as the maskable icon too.
+    for n in (192, 512):
+        save(render_icon(n), os.path.join(WEB_ICONS_DIR, f"icon-{n}.png"), "PNG")
     svg_path = os.path.join(ICON_THEME_DIR, "scalable", "apps", f"{APP_ID}.svg")
     os.makedirs(os.path.dirname(svg_path), exist_ok=True)
     with open(svg_path, "w", encoding="utf-8", newline="\n") as f:

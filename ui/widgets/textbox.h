@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colourcode.h"
+#include "textlimits.h"
 
 #include <QClipboard>
 #include <QWidget>
@@ -23,19 +24,10 @@ class TextBox : public QWidget {
 public:
     enum class Lines { One, Several };
 
-    // The most a box keeps of what is pasted or typed into it; of a longer
-    // paste the start lands, exactly as it was, up to the limit. Both of
-    // Qt's editors lay a paragraph out whole: the one-line editor at every
-    // repaint, and each recolour repaints the box; the several-line editor
-    // at every change to it, so a key typed into a paragraph of 64 Ki
-    // characters of mixed scripts took 35 ms, and of 1 Mi over a second.
-    // A several-line editor lays out only the paragraphs that show, so the
-    // box holds many paragraphs, each as long as a one-line box; a paste of
-    // a hundred megabytes held the window for half a minute and took
-    // gigabytes. A one-line box shows about 15 characters.
-    static constexpr int kOneLineLimit = 8192;
-    static constexpr int kParagraphLimit = kOneLineLimit;
-    static constexpr int kSeveralLineLimit = 1 << 20;
+    // The most a box keeps of what is pasted or typed into it (textlimits.h).
+    static constexpr int kOneLineLimit = kOneLineTextLimit;
+    static constexpr int kParagraphLimit = kParagraphTextLimit;
+    static constexpr int kSeveralLineLimit = kSeveralLineTextLimit;
 
     TextBox(int index, Lines lines, QWidget* parent = nullptr);
 

@@ -1,0 +1,181 @@
+// The browser edition's figures, in one run of Debian's headless Chromium
+// beside its anchors: an empty page (the browser's floor) and, when given,
+// the desktop program's start. A benchmark, not a test: it reports, it
+// never fails on a figure. Run through tools/web_benchmark.sh.
+//
+//   node bench/web_benchmark.mjs [--runs=N] [--desktop-ms=MEDIAN]
+
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
+import { SITE, serveSite } from '../tests/web/fixtures.js';
+
+const argument = (name, fallback) => {
+    const found = process.argv.find((a) => a.startsWith(`--${name}=`));
+    return found ? found.split('=')[1] : fallback;
+};
+const RUNS = Number(argument('runs', 15));
+const DESKTOP_MS = argument('desktop-ms', null);
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1)} ms`;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+// Marks, in the page's own clock from navigation start: the first frame in
+// which the whole window stands painted (controls built, the font and every
+// picture loaded), and when the first click, sent the moment the window is
+// there, has been answered.
+const watchStart = () => {
+    const marks = {};
+    globalThis.benchmarkMarks = marks;
+    const frame = () => {
+        const h = globalThis.huewell;
+        const pictures = [...document.querySelectorAll('.mainwindow img')];
+        if (h && !marks.clickAnswered) {
+            const before = performance.now();
+            h.boxes[4].element.click();
+            marks.clickAnswered = performance.now();
+            marks.clickHandler = marks.clickAnswered - before;
+        }
+        if (h && pictures.length && pictures.every((img) => img.complete) && document.fonts.status === 'loaded') {
+            // This frame's callbacks run before its paint; the next frame begins after it.
+            requestAnimationFrame(() => (marks.wholeWindow = performance.now()));
+            return;
+        }
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+};
+
+const watchEmpty = () => {
+    globalThis.benchmarkMarks = {};
+    requestAnimationFrame(() => requestAnimationFrame(() => (globalThis.benchmarkMarks.wholeWindow = performance.now())));
+};
+
+async function load(browser, address, init) {
+    const context = await browser.newContext();
+    await context.addInitScript(init);
+    const page = await context.newPage();
+    await page.goto(address);
+    await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined);
+    const marks = await page.evaluate(() => ({
+        ...globalThis.benchmarkMarks,
+        firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime,
+        scripts: Math.max(...performance.getEntriesByType('resource').filter((e) => /\.(js|wasm)$/.test(e.name)).map((e) => e.responseEnd)),
+        module: performance.getEntriesByName('huewell-module')[0]?.startTime,
+        built: performance.getEntriesByName('huewell-window')[0]?.startTime,
+    }));
+    return { context, page, marks };
+}
+
+// A handler and its paint: the click or key dispatched, the handler run, and
+// the frame with its result painted (a task queued from that frame's
+// animation callback runs once the frame has been handed to the compositor).
+async function handlerToFrame(page, act, count) {
+    return page.evaluate(async ({ act, count }) => {
+        const h = globalThis.huewell;
+        const run = new Function('h', 'i', act);
+        const handler = [];
+        const frame = [];
+        for (let i = 0; i < count; ++i) {
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+            const start = performance.now();
+            run(h, i);
+            handler.push(performance.now() - start);
+            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+            frame.push(performance.now() - start);
+        }
+        return { handler, frame };
+    }, { act, count });
+}
+
+function sizes() {
+    const files = [];
+    const walk = (dir) => {
+        for (const name of readdirSync(dir)) {
+            const file = path.join(dir, name);
+            if (statSync(file).isDirectory())
+                walk(file);
+            else
+                files.push(file);
+        }
+    };
+    walk(SITE);
+    const measure = (list) => list.reduce((sum, file) => {
+        const data = readFileSync(file);
+        return { raw: sum.raw + data.length, gzip: sum.gzip + gzipSync(data, { level: 9 }).length };
+    }, { raw: 0, gzip: 0 });
+    const module = files.filter((f) => /huewell\.(js|wasm)$/.test(f));
+    return { module: measure(module), site: measure(files), count: files.length };
+}
+
+const server = await serveSite();
+const address = `http://127.0.0.1:${server.address().port}/`;
+const emptyRoot = mkdtempSync(path.join(os.tmpdir(), 'huewell-empty-'));
+writeFileSync(path.join(emptyRoot, 'index.html'), '<!DOCTYPE html><title>Empty</title><p>Empty</p>');
+const emptyServer = await serveSite(emptyRoot);
+const emptyAddress = `http://127.0.0.1:${emptyServer.address().port}/`;
+
+const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+// Page and empty page take turns, each in a fresh context (no cache, no
+// service worker yet): a first visit every time.
+const page = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
+const empty = { wholeWindow: [], firstPaint: [] };
+for (let run = 0; run < RUNS; ++run) {
+    const a = await load(browser, address, watchStart);
+    for (const key of Object.keys(page))
+        page[key].push(a.marks[key]);
+    await a.context.close();
+    const b = await load(browser, emptyAddress, watchEmpty);
+    empty.wholeWindow.push(b.marks.wholeWindow);
+    empty.firstPaint.push(b.marks.firstPaint);
+    await b.context.close();
+}
+
+const { context, page: live } = await load(browser, address, watchStart);
+const events = {
+    'box click, three-slider cascade': 'h.boxes[i % 2 ? 4 : 1].element.click()',
+    'slider step': "h.sliders[0].element.dispatchEvent(new KeyboardEvent('keydown', { key: i % 2 ? 'ArrowLeft' : 'ArrowRight' }))",
+    White: 'h.buttons.find((b) => b.dataset.name === "Command1").click()',
+    Random: 'h.buttons.find((b) => b.dataset.name === "Command4").click()',
+};
+const handled = {};
+for (const [name, act] of Object.entries(events))
+    handled[name] = await handlerToFrame(live, act, 40);
+await context.close();
+await browser.close();
+server.close();
+emptyServer.close();
+
+const size = sizes();
+const floor = median(empty.wholeWindow);
+console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, medians\n`);
+console.log('| | empty page | Huewell | Huewell / empty |');
+console.log('|---|---|---|---|');
+console.log(`| navigation to the first paint | ${ms(median(empty.firstPaint))} | ${ms(median(page.firstPaint))} | ${(median(page.firstPaint) / median(empty.firstPaint)).toFixed(2)} |`);
+console.log(`| navigation to the frame that shows the whole window | ${ms(floor)} | ${ms(median(page.wholeWindow))} | ${(median(page.wholeWindow) / floor).toFixed(2)} |`);
+console.log(`| navigation to the first click answered | | ${ms(median(page.clickAnswered))} | |`);
+console.log(`| of which: scripts and module fetched | | ${ms(median(page.scripts))} | |`);
+console.log(`| of which: module compiled and running | | ${ms(median(page.module))} | |`);
+console.log(`| of which: main window built | | ${ms(median(page.built))} | |`);
+if (DESKTOP_MS)
+    console.log(`| desktop program, exec to window mapped (mapwatch) | | ${DESKTOP_MS} ms | |`);
+console.log('\n| ms per event, median of 40 | handler | with its painted frame |');
+console.log('|---|---|---|');
+for (const [name, { handler, frame }] of Object.entries(handled))
+    console.log(`| ${name} | ${median(handler).toFixed(3)} | ${median(frame).toFixed(1)} |`);
+console.log('\n| transfer size | raw | gzip -9 |');
+console.log('|---|---|---|');
+console.log(`| module (huewell.js and huewell.wasm) | ${kb(size.module.raw)} | ${kb(size.module.gzip)} |`);
+console.log(`| whole site, ${size.count} files | ${kb(size.site.raw)} | ${kb(size.site.gzip)} |`);

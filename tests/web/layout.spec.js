@@ -1,0 +1,126 @@
+// The main window as the desktop draws it: every control at the place the
+// desktop tests hold the desktop window to (tests/support/mainwindowlayout.h,
+// through the oracle), in CSS pixels; the embedded font; the pictures at
+// their natural size, twice as fine on a dense screen; the tab order.
+
+import { expect, test } from './fixtures.js';
+import { box, desktopLayout } from './helpers.js';
+
+const layout = desktopLayout();
+
+// Each control's rectangle, in its container (the client area or a frame).
+function placesOnPage(page) {
+    return page.evaluate(() => {
+        const client = document.querySelector('.mainwindow > .client');
+        const places = {};
+        for (const element of client.querySelectorAll('[data-name]')) {
+            const container = element.parentElement === client ? client : element.parentElement;
+            const outer = container.getBoundingClientRect();
+            const r = element.getBoundingClientRect();
+            const key = element.dataset.index === undefined ? element.dataset.name : `${element.dataset.name}(${element.dataset.index})`;
+            places[key] = {
+                container: container === client ? 'client' : container.dataset.name,
+                x: r.left - outer.left, y: r.top - outer.top, w: r.width, h: r.height,
+            };
+        }
+        const c = client.getBoundingClientRect();
+        places.client = { w: c.width, h: c.height };
+        return places;
+    });
+}
+
+test('every control of the main window stands at its designed place', async ({ huewell: page }) => {
+    const places = await placesOnPage(page);
+    expect(places.client).toEqual({ w: layout.client.width, h: layout.client.height });
+    const named = Object.keys(places).filter((k) => k !== 'client');
+    expect(named.length).toBe(layout.controls.length);
+    for (const control of layout.controls) {
+        const key = control.index >= 0 ? `${control.name}(${control.index})` : control.name;
+        expect(places[key], key).toEqual({ container: control.container, x: control.x, y: control.y, w: control.w, h: control.h });
+    }
+});
+
+test('every text is in the embedded font at the designed sizes', async ({ huewell: page }) => {
+    const fonts = await page.evaluate(async () => {
+        await document.fonts.ready;
+        const faces = [...document.fonts].map((face) => [face.family, face.status]);
+        const sizes = {};
+        for (const element of document.querySelectorAll('.mainwindow [data-name]')) {
+            const style = getComputedStyle(element);
+            const key = element.dataset.index === undefined ? element.dataset.name : `${element.dataset.name}(${element.dataset.index})`;
+            sizes[key] = [style.fontFamily.split(',')[0], style.fontSize, style.fontWeight];
+        }
+        const captions = [...document.querySelectorAll('.frame > .caption')].map((c) => getComputedStyle(c).fontSize);
+        return { faces, sizes, captions, check: document.fonts.check('11px "Huewell Sans"') };
+    });
+    expect(fonts.faces).toEqual([['Huewell Sans', 'loaded']]);
+    expect(fonts.check).toBe(true);
+    // 8.25 points are 11 pixels, 9.75 are 13 and 13.5 are 18.
+    const expected = { 'Text1(0)': '18px', 'Text1(1)': '18px', 'Text1(2)': '18px', 'Text1(3)': '11px', Command4: '11px', 'Lblvalues(4)': '11px', Label1: '11px' };
+    for (const [key, size] of Object.entries(expected))
+        expect(fonts.sizes[key], key).toEqual(['"Huewell Sans"', size, '400']);
+    expect(fonts.captions).toEqual(['18px', '13px']);
+
+    // What Chromium draws the glyphs with: the web font made from the embedded face, for every text.
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument', { depth: -1 });
+    for (const selector of ['[data-name="Command4"]', '[data-name="Lblvalues"][data-index="3"]', '[data-name="Label3"]',
+        '.frame > .caption', '.menubar > .menuitem']) {
+        const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+        const { fonts: used } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+        expect(used.map((f) => [f.familyName, f.isCustomFont]), selector).toEqual([['Huewell Sans', true]]);
+    }
+    await cdp.detach();
+});
+
+for (const scale of [1, 2]) {
+    test(`the pictures at their natural size on a screen of scale ${scale}`, async ({ browser, site }) => {
+        const context = await browser.newContext({ deviceScaleFactor: scale });
+        const page = await context.newPage();
+        await page.goto(site);
+        await page.waitForFunction(() => globalThis.huewell !== undefined);
+        const pictures = await page.evaluate(async () => Promise.all([...document.querySelectorAll('img')].map(async (img) => {
+            await img.decode();
+            return { src: img.currentSrc.split('/').pop(), natural: [img.naturalWidth, img.naturalHeight], box: [img.offsetWidth, img.offsetHeight] };
+        })));
+        const suffix = scale === 2 ? '@2x' : '';
+        expect(pictures).toEqual([
+            { src: `banner${suffix}.gif`, natural: [358, 74], box: [360, 76] },
+            { src: `credit${suffix}.gif`, natural: [358, 28], box: [360, 30] },
+        ]);
+        await context.close();
+    });
+}
+
+test('the Tab key goes round the desktop\'s tab order, and Shift+Tab back', async ({ huewell: page }) => {
+    const order = ['Text1 0', 'Text1 1', 'Text1 2', 'Text1 3', 'Text1 4', 'Text1 5', 'Text1 6', 'Text1 7', 'Text1 8',
+        'Command1', 'Command2', 'Command3', 'HScroll1', 'HScroll2', 'HScroll3', 'Command4', 'Command5'];
+    const focused = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return e.dataset.index === undefined ? e.dataset.name : `${e.dataset.name} ${e.dataset.index}`;
+    });
+    await expect(box(page, 0)).toBeFocused();
+    const forward = [];
+    for (let i = 0; i <= order.length; ++i) {
+        forward.push(await focused());
+        await page.keyboard.press('Tab');
+    }
+    expect(forward).toEqual([...order, order[0]]);
+    await box(page, 0).focus();
+    const backward = [];
+    for (let i = 0; i < order.length; ++i) {
+        await page.keyboard.press('Shift+Tab');
+        backward.push(await focused());
+    }
+    expect(backward).toEqual([...order].reverse());
+});
+
+test('the window caption is the page\'s title and the page reads well at a glance', async ({ huewell: page }) => {
+    await expect(page).toHaveTitle('Huewell - the websafe colour picker');
+    for (const [name, caption] of [['Command1', 'White'], ['Command2', 'Black'], ['Command3', 'Grey'], ['Command4', 'Random'], ['Command5', 'Reset']])
+        await expect(page.locator(`[data-name="${name}"]`)).toHaveText(caption);
+    await expect(page.locator('.frame > .caption')).toHaveText(['Colour controls', 'Colour values']);
+    await expect(page.locator('.menubar > .menuitem')).toHaveText(['Exit', 'About', 'Adverts']);
+});

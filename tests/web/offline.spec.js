@@ -1,0 +1,126 @@
+// Installable and offline: the manifest, the service worker that keeps the
+// whole site after one visit, a new version taking over on the next visit,
+// and one clear sentence for a browser without WebAssembly or scripts.
+
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { SITE, expect, serveSite, test } from './fixtures.js';
+import { Oracle, button, pickerState } from './helpers.js';
+
+function watch(page) {
+    const complaints = [];
+    page.on('console', (m) => (m.type() === 'error' || m.type() === 'warning') && complaints.push(`${m.type()}: ${m.text()}`));
+    page.on('pageerror', (e) => complaints.push(`uncaught: ${e.message}`));
+    return complaints;
+}
+
+async function opened(page) {
+    await page.waitForFunction(() => globalThis.huewell !== undefined);
+}
+
+test('after one visit the page opens and works with the network off', async ({ browser, site }) => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const complaints = watch(page);
+    await page.goto(site);
+    await opened(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await opened(page);
+    // Every picture and the font came from the stored site.
+    const loaded = await page.evaluate(async () => {
+        await document.fonts.ready;
+        const pictures = await Promise.all([...document.querySelectorAll('img')].map((img) => img.decode().then(() => img.naturalWidth > 0)));
+        return { pictures, font: document.fonts.check('11px "Huewell Sans"'), controlled: navigator.serviceWorker.controller !== null };
+    });
+    expect(loaded).toEqual({ pictures: [true, true], font: true, controlled: true });
+    const oracle = new Oracle('trace');
+    const desktop = await oracle.send('command 3');
+    oracle.close();
+    await button(page, 3).click();
+    expect(await pickerState(page)).toEqual(desktop.state);
+    // The information windows' pictures too.
+    await page.locator('.menubar [data-name="adverts"]').click();
+    await page.locator('.menubar [data-name="advert2"]').click();
+    expect(await page.locator('.infowindow img').evaluate((img) => img.decode().then(() => img.naturalWidth))).toBe(110);
+    expect(complaints).toEqual([]);
+    await context.close();
+});
+
+test('a new version of the site replaces the stored one on the next visit', async ({ browser }) => {
+    const root = mkdtempSync(path.join(os.tmpdir(), 'huewell-site-'));
+    cpSync(SITE, root, { recursive: true });
+    const server = await serveSite(root);
+    const address = `http://127.0.0.1:${server.address().port}/`;
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const complaints = watch(page);
+    try {
+        await page.goto(address);
+        await opened(page);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+
+        // The next deployment: a changed page, and the service worker the build writes for it.
+        const index = path.join(root, 'index.html');
+        writeFileSync(index, readFileSync(index, 'utf8').replace('<head>', '<head>\n<meta name="deployment" content="2">'));
+        const worker = path.join(root, 'sw.js');
+        writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const CACHE = 'huewell-([0-9a-f]+)'/, "const CACHE = 'huewell-$1-next'"));
+
+        // The next visit still opens the stored version, and the browser fetches the new one meanwhile.
+        await page.goto(address);
+        await opened(page);
+        await expect(page.locator('meta[name="deployment"]')).toHaveCount(0);
+        // Installed whole before it takes over, the old store dropped.
+        await expect.poll(() => page.evaluate(() => caches.keys()), { timeout: 60_000 }).toEqual([expect.stringMatching(/-next$/)]);
+        await context.setOffline(true);
+        await page.reload();
+        await opened(page);
+        await expect(page.locator('meta[name="deployment"]')).toHaveCount(1);
+        expect(complaints).toEqual([]);
+    } finally {
+        await context.close();
+        await new Promise((resolve) => server.close(resolve));
+        rmSync(root, { recursive: true, force: true });
+    }
+});
+
+test('the manifest makes it installable: name, icons, standalone display', async ({ page, site }) => {
+    const response = await page.request.get(`${site}manifest.webmanifest`);
+    const manifest = await response.json();
+    expect(manifest).toMatchObject({ name: 'Huewell', short_name: 'Huewell', display: 'standalone', start_url: './' });
+    const sizes = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose || 'any'}`);
+    expect(sizes).toEqual(['192x192 any', '512x512 any', '512x512 maskable']);
+    for (const icon of manifest.icons) {
+        const image = await page.request.get(`${site}${icon.src}`);
+        expect(image.headers()['content-type']).toBe('image/png');
+        const png = await image.body();
+        expect([png.readUInt32BE(16), png.readUInt32BE(20)]).toEqual(icon.sizes.split('x').map(Number));
+    }
+    await page.goto(site);
+    await opened(page);
+    const cdp = await page.context().newCDPSession(page);
+    const { errors } = await cdp.send('Page.getAppManifest');
+    expect(errors).toEqual([]);
+});
+
+const without = [
+    { title: 'without WebAssembly', options: {}, init: () => delete globalThis.WebAssembly, sentence: /needs WebAssembly/ },
+    { title: 'with scripts off', options: { javaScriptEnabled: false }, sentence: /needs JavaScript and WebAssembly/ },
+];
+
+for (const { title, options, init, sentence } of without) {
+    test(`${title} the page says what it needs`, async ({ browser, site }) => {
+        const context = await browser.newContext(options);
+        if (init)
+            await context.addInitScript(init);
+        const page = await context.newPage();
+        const complaints = watch(page);
+        await page.goto(site);
+        await expect(page.getByText(sentence)).toBeVisible();
+        await expect(page.locator('.mainwindow')).toHaveCount(0);
+        expect(complaints).toEqual([]);
+        await context.close();
+    });
+}

@@ -1,0 +1,263 @@
+// What the browser tests hold the page against, from the desktop program's
+// own code and its tests' own tables, read from standard input one event a
+// line and answered with one JSON line each:
+//
+//   oracle layout   where every control of the main window stands
+//                   (tests/support/mainwindowlayout.h), in CSS pixels
+//   oracle trace    the picker on the recording fake of the desktop tests,
+//                   with the unseeded random source of the desktop program:
+//                   each event's calls on the controls, in order, and the
+//                   state they leave
+//   oracle model    the reliability model (tests/reliability/model.h), with
+//                   Random's values from that same source: the state each
+//                   event leaves and the invariants it breaks
+//
+// Events: "box I", "value I", "slider CHANNEL POSITION" (a user's move),
+// "command K" (0 White, 1 Black, 2 Grey, 3 Random, 4 Reset).
+
+#include "mainwindowlayout.h"
+#include "model.h"
+#include "picker.h"
+#include "randomsource.h"
+#include "recordingcontrols.h"
+
+#include <array>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using picker::Channel;
+using picker::ColourValue;
+
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+template<typename T, typename Show> std::string List(const T& items, Show show)
+{
+    std::string out = "[";
+    for (const auto& item : items)
+        out += (out.size() > 1 ? "," : "") + show(item);
+    return out + "]";
+}
+
+std::string Number(long long value)
+{
+    return std::to_string(value);
+}
+
+std::string Bool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+struct State {
+    std::array<ColourValue, 9> boxes {};
+    std::array<std::string, 9> captions;
+    std::array<bool, 9> opaque {};
+    std::array<ColourValue, 9> valueBack {};
+    std::array<int, 3> sliders {};
+    std::array<std::string, 3> levels;
+    int selected = 0;
+
+    std::string json() const
+    {
+        return "{\"boxes\":" + List(boxes, [](ColourValue c) { return Number(c); })
+            + ",\"captions\":" + List(captions, Quoted) + ",\"opaque\":" + List(opaque, Bool)
+            + ",\"valueBack\":" + List(valueBack, [](ColourValue c) { return Number(c); })
+            + ",\"sliders\":" + List(sliders, [](int p) { return Number(p); })
+            + ",\"levels\":" + List(levels, Quoted) + ",\"selected\":" + Number(selected) + "}";
+    }
+};
+
+// Logs every call the picker makes on the controls, then passes it on.
+class LoggingControls final : public picker::Controls {
+public:
+    explicit LoggingControls(RecordingControls& inner)
+        : m_inner(inner)
+    {
+    }
+
+    ColourValue boxColour(int index) const override
+    {
+        note("boxColour", {Number(index)});
+        return m_inner.boxColour(index);
+    }
+    void setBoxColour(int index, ColourValue colour) override
+    {
+        note("setBoxColour", {Number(index), Number(colour)});
+        m_inner.setBoxColour(index, colour);
+    }
+    void setValueCaption(int index, const std::string& caption) override
+    {
+        note("setValueCaption", {Number(index), Quoted(caption)});
+        m_inner.setValueCaption(index, caption);
+    }
+    void setValueBackColour(int index, ColourValue colour) override
+    {
+        note("setValueBackColour", {Number(index), Number(colour)});
+        m_inner.setValueBackColour(index, colour);
+    }
+    void setValueOpaque(int index, bool opaque) override
+    {
+        note("setValueOpaque", {Number(index), Bool(opaque)});
+        m_inner.setValueOpaque(index, opaque);
+    }
+    int sliderPosition(Channel channel) const override
+    {
+        note("sliderPosition", {Number(static_cast<int>(channel))});
+        return m_inner.sliderPosition(channel);
+    }
+    void setSliderPosition(Channel channel, int position) override
+    {
+        note("setSliderPosition", {Number(static_cast<int>(channel)), Number(position)});
+        m_inner.setSliderPosition(channel, position);
+    }
+    void setLevelCaption(Channel channel, const std::string& caption) override
+    {
+        note("setLevelCaption", {Number(static_cast<int>(channel)), Quoted(caption)});
+        m_inner.setLevelCaption(channel, caption);
+    }
+
+    std::vector<std::string> calls;
+
+private:
+    void note(const char* name, std::vector<std::string> args) const
+    {
+        std::string call = "[" + Quoted(name);
+        for (const auto& arg : args)
+            call += "," + arg;
+        const_cast<LoggingControls*>(this)->calls.push_back(call + "]");
+    }
+
+    RecordingControls& m_inner;
+};
+
+// One event of the input: its kind and up to two numbers.
+struct Event {
+    std::string kind;
+    int a = 0;
+    int b = 0;
+};
+
+// Reads the next event; false at the end of the input.
+bool NextEvent(Event& event)
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return false;
+    event = {};
+    std::istringstream(line) >> event.kind >> event.a >> event.b;
+    return true;
+}
+
+int Layout()
+{
+    std::cout << "{\"client\":{\"width\":" << layout::kClientWidth << ",\"height\":" << layout::kClientHeight
+              << "},\"controls\":[";
+    bool first = true;
+    for (const auto& control : layout::kControls) {
+        std::cout << (first ? "" : ",") << "{\"name\":" << Quoted(control.name)
+                  << ",\"index\":" << control.index << ",\"container\":" << Quoted(control.container)
+                  << ",\"x\":" << control.rect.x << ",\"y\":" << control.rect.y << ",\"w\":" << control.rect.w
+                  << ",\"h\":" << control.rect.h << "}";
+        first = false;
+    }
+    std::cout << "]}" << std::endl;
+    return 0;
+}
+
+int Trace()
+{
+    RecordingControls recording;
+    LoggingControls controls(recording);
+    picker::DefaultRandomSource random;
+    picker::Picker picker(controls, random);
+    recording.onChange = [&](Channel channel) { picker.sliderChanged(channel); };
+    picker.Form_Load();
+
+    for (Event event; NextEvent(event);) {
+        const auto& [kind, a, b] = event;
+        controls.calls.clear();
+        if (kind == "box")
+            picker.Text1_Click(static_cast<std::int16_t>(a));
+        else if (kind == "value")
+            picker.Lblvalues_Click(static_cast<std::int16_t>(a));
+        else if (kind == "slider")
+            recording.setSliderPosition(static_cast<Channel>(a), b); // the user's move; its handler is logged
+        else if (kind == "command")
+            picker.command(static_cast<picker::Command>(a));
+        State state;
+        state.boxes = recording.boxes;
+        for (std::size_t i = 0; i < 9; ++i) {
+            state.captions[i] = recording.values[i].caption;
+            state.opaque[i] = recording.values[i].opaque;
+            state.valueBack[i] = recording.values[i].backColour;
+        }
+        state.sliders = recording.sliders;
+        state.levels = recording.levelCaptions;
+        state.selected = picker.selectedBox();
+        std::cout << "{\"calls\":" << List(controls.calls, [](const std::string& c) { return c; })
+                  << ",\"state\":" << state.json() << "}" << std::endl;
+    }
+    return 0;
+}
+
+int Model()
+{
+    reliability::Model model;
+    picker::DefaultRandomSource random;
+    for (Event event; NextEvent(event);) {
+        const auto& [kind, a, b] = event;
+        if (kind == "box" || kind == "value") {
+            model.select(a);
+        } else if (kind == "slider") {
+            model.moveSlider(a, b);
+        } else if (kind == "command") {
+            const auto command = static_cast<reliability::Command>(a);
+            std::vector<double> draws;
+            if (command == reliability::Command::Random)
+                for (int i = 0; i < reliability::kDrawsPerRandom; ++i)
+                    draws.push_back(random.next());
+            model.command(command, draws);
+        }
+        const reliability::PickerState& picked = model.picker();
+        State state;
+        state.boxes = picked.box;
+        state.captions = picked.caption;
+        state.opaque = picked.opaque;
+        state.valueBack = picked.valueBack;
+        state.sliders = picked.sliders.at;
+        state.levels = picked.levelCaption;
+        state.selected = picked.selected;
+        std::cout << "{\"state\":" << state.json()
+                  << ",\"broken\":" << List(reliability::BrokenInvariants(picked), Quoted) << "}"
+                  << std::endl;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "layout")
+        return Layout();
+    if (mode == "trace")
+        return Trace();
+    if (mode == "model")
+        return Model();
+    std::cerr << "usage: " << argv[0] << " layout|trace|model\n";
+    return 2;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The browser edition's benchmark: the site built by the web preset, opened
+# again and again in Debian's headless Chromium beside an empty page, and,
+# when the default build is there, the desktop program's start on a private
+# Xvfb as a third anchor. Prints Markdown tables; fails on no figure.
+# Usage: tools/web_benchmark.sh [runs]   (default 15 of each)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-15}
+
+cmake --workflow --preset web >/dev/null
+"$root/tests/web/install.sh" >/dev/null
+
+desktop=()
+mapwatch=$root/build/default/bench/mapwatch
+program=$root/build/default/app/huewell
+if [ -x "$mapwatch" ] && [ -x "$program" ]; then
+    . "$root/tools/privatexvfb.sh"
+    start_private_xvfb 1024x768x24
+    export XDG_RUNTIME_DIR=$_xvfb_dir/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    "$mapwatch" --settle 0 "$program" >/dev/null # fills the page and font caches
+    times=()
+    for _ in $(seq "$runs"); do
+        line=$("$mapwatch" --settle 0 "$program")
+        [[ $line =~ map_ms=([0-9.]+) ]] && times+=("${BASH_REMATCH[1]}")
+    done
+    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }')
+    desktop=(--desktop-ms="$median")
+fi
+
+node "$root/bench/web_benchmark.mjs" --runs="$runs" "${desktop[@]}"

@@ -1,0 +1,171 @@
+#include "designexport.h"
+
+#include "colourcode.h"
+#include "design.h"
+#include "textlimits.h"
+
+#include <string>
+
+namespace {
+
+using emscripten::val;
+
+val Str(std::string_view text)
+{
+    return val(std::string(text));
+}
+
+const char* KindName(design::Kind kind)
+{
+    switch (kind) {
+    case design::Kind::TextBox:
+        return "textbox";
+    case design::Kind::Label:
+        return "label";
+    case design::Kind::ScrollBar:
+        return "scrollbar";
+    case design::Kind::Button:
+        return "button";
+    case design::Kind::Frame:
+        return "frame";
+    case design::Kind::Line:
+        return "line";
+    case design::Kind::Picture:
+        return "picture";
+    }
+    return "";
+}
+
+val Rect(const design::Rect& place)
+{
+    val rect = val::object();
+    rect.set("left", place.left);
+    rect.set("top", place.top);
+    rect.set("width", place.width);
+    rect.set("height", place.height);
+    return rect;
+}
+
+val Point(int x, int y)
+{
+    val point = val::object();
+    point.set("x", x);
+    point.set("y", y);
+    return point;
+}
+
+// The channel whose slider or level label this is, or -1.
+int ChannelOf(const design::Control& control)
+{
+    for (int c = 0; c < picker::kChannelCount; ++c) {
+        const auto& channel = design::kChannels[static_cast<std::size_t>(c)];
+        if (control.name == channel.slider || control.name == channel.level)
+            return c;
+    }
+    return -1;
+}
+
+val Control(const design::Control& control)
+{
+    val spec = val::object();
+    spec.set("kind", val(KindName(control.kind)));
+    spec.set("name", Str(control.name));
+    spec.set("index", control.index);
+    spec.set("container", Str(control.container));
+    spec.set("rect", Rect(control.place));
+    if (control.kind == design::Kind::Line) {
+        spec.set("from", Point(control.place.left, control.place.top));
+        spec.set(
+            "to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
+    }
+    spec.set("caption", val(control.shownCaption()));
+    // No points of its own: it takes its window's font.
+    if (control.font.ownSize())
+        spec.set("fontPoints", control.font.points);
+    spec.set("fontWeight", control.font.weight);
+    spec.set("back", control.back);
+    spec.set("textColour", control.text);
+    spec.set("opaque", control.opaque);
+    spec.set("centred", control.align == design::Align::Centre);
+    spec.set("severalLines", control.severalLines);
+    spec.set("border", control.border);
+    if (control.tab >= 0)
+        spec.set("tab", control.tab);
+    spec.set("picture", Str(control.picture));
+    spec.set("handler", Str(control.handler));
+    spec.set("accessibleName", val(control.shownAccessibleName()));
+    spec.set("accessibleDescription", Str(control.accessibleDescription));
+    const int channel = ChannelOf(control);
+    if (channel >= 0)
+        spec.set("channel", channel);
+    if (control.kind == design::Kind::ScrollBar) {
+        spec.set("minimum", 0);
+        spec.set("maximum", picker::kLevelCount - 1);
+    }
+    if (control.kind == design::Kind::TextBox)
+        spec.set("maxLength", control.severalLines ? ui::kSeveralLineTextLimit : ui::kOneLineTextLimit);
+    return spec;
+}
+
+val Window(const design::Window& window)
+{
+    val spec = val::object();
+    spec.set("name", Str(window.name));
+    spec.set("caption", Str(window.caption));
+    spec.set("width", window.width);
+    spec.set("height", window.height);
+    spec.set("fontPoints", window.fontPoints);
+    spec.set("back", window.back);
+    val controls = val::array();
+    for (const design::Control& control : window.controls)
+        controls.call<void>("push", Control(control));
+    spec.set("controls", controls);
+    return spec;
+}
+
+val MenuEntry(const design::MenuEntry& entry)
+{
+    val spec = val::object();
+    spec.set("name", Str(entry.name));
+    spec.set("caption", Str(entry.caption));
+    spec.set("handler", Str(entry.handler));
+    return spec;
+}
+
+} // namespace
+
+val DesignForPage()
+{
+    val menu = val::array();
+    for (const design::MenuEntry& entry : design::kMenu) {
+        if (!entry.under.empty())
+            continue;
+        val item = MenuEntry(entry);
+        if (entry.handler.empty()) {
+            val entries = val::array();
+            for (const design::MenuEntry& sub : design::kMenu) {
+                if (sub.under == entry.name)
+                    entries.call<void>("push", MenuEntry(sub));
+            }
+            item.set("entries", entries);
+        }
+        menu.call<void>("push", item);
+    }
+
+    // Each information window with the handler of the menu entry that shows it.
+    val infoWindows = val::array();
+    for (int which = 0; which < design::kInfoWindowCount; ++which) {
+        val window = Window(design::InfoWindow(which));
+        for (const design::MenuEntry& entry : design::kMenu) {
+            if (entry.opens == which)
+                window.set("handler", Str(entry.handler));
+        }
+        infoWindows.call<void>("push", window);
+    }
+
+    val design = val::object();
+    design.set("mainWindow", Window(design::kForm1));
+    design.set("menu", menu);
+    design.set("infoWindows", infoWindows);
+    return design;
+}

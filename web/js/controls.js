@@ -1,0 +1,316 @@
+// The main window's controls, built from the design that the module hands
+// over, and the page's side of picker::Controls: the picker reads and writes
+// its state here through the bridge, exactly as it does the desktop widgets.
+
+export const TWIPS_PER_PIXEL = 15;
+
+// Twips to CSS pixels, as the desktop divides them.
+export function px(twips) {
+    return Math.trunc(twips / TWIPS_PER_PIXEL);
+}
+
+// Points to CSS pixels at 96 dots to the inch, rounded as the desktop's font is.
+export function fontPx(points) {
+    return Math.round((points * 96) / 72);
+}
+
+export function place(element, rect) {
+    element.style.left = `${px(rect.left)}px`;
+    element.style.top = `${px(rect.top)}px`;
+    element.style.width = `${px(rect.width)}px`;
+    element.style.height = `${px(rect.height)}px`;
+}
+
+export function make(tag, className, parent) {
+    const element = document.createElement(tag);
+    if (className)
+        element.className = className;
+    if (parent)
+        parent.append(element);
+    return element;
+}
+
+// A borderless text box of one line or several: the user types into it, the
+// program only sets its colour and learns of its clicks. It keeps the colour
+// value it was given, a system-colour reference included.
+export class TextBox {
+    constructor(spec, parent, resolve) {
+        this.index = spec.index;
+        this.resolve = resolve;
+        this.element = make(spec.severalLines ? 'textarea' : 'input', 'control textbox', parent);
+        if (!spec.severalLines)
+            this.element.type = 'text';
+        this.element.maxLength = spec.maxLength;
+        this.element.spellcheck = false;
+        this.element.autocomplete = 'off';
+        this.element.setAttribute('autocapitalize', 'off');
+        this.element.setAttribute('autocorrect', 'off');
+        this.element.id = `Text1_${spec.index}`;
+        this.element.dataset.name = 'Text1';
+        this.element.dataset.index = spec.index;
+        this.element.setAttribute('aria-label', spec.accessibleName);
+        place(this.element, spec.rect);
+        if (spec.fontPoints)
+            this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
+        this.element.style.color = resolve(spec.textColour);
+        this.element.value = spec.caption;
+        // Neither dragged from nor dropped on: text moved between boxes means
+        // nothing to the program, which never reads it.
+        this.element.addEventListener('dragstart', (event) => event.preventDefault());
+        this.element.addEventListener('drop', (event) => event.preventDefault());
+        this.element.addEventListener('dragover', (event) => {
+            event.preventDefault();
+            event.dataTransfer.dropEffect = 'none';
+        });
+        this.setColour(spec.back);
+    }
+
+    colour() {
+        return this.value;
+    }
+
+    setColour(value) {
+        this.value = value;
+        const css = this.resolve(value);
+        if (css !== this.css) {
+            this.css = css;
+            this.element.style.backgroundColor = css;
+            // Described by the colour it shows, as six hex digits.
+            this.element.setAttribute('aria-description', css.slice(1).toUpperCase());
+        }
+    }
+
+    hexCode() {
+        return this.css.slice(1).toUpperCase();
+    }
+
+    setSelected(selected) {
+        if (selected)
+            this.element.setAttribute('aria-current', 'true');
+        else
+            this.element.removeAttribute('aria-current');
+    }
+}
+
+// A label: a caption in a fixed box, transparent or opaque, wrapped and clipped.
+export class Label {
+    constructor(spec, parent, resolve) {
+        this.resolve = resolve;
+        this.element = make('div', 'control label', parent);
+        this.element.dataset.name = spec.name;
+        if (spec.index >= 0)
+            this.element.dataset.index = spec.index;
+        place(this.element, spec.rect);
+        if (spec.fontPoints)
+            this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
+        if (spec.centred)
+            this.element.classList.add('centred');
+        this.element.style.color = resolve(spec.textColour);
+        this.text = make('span', '', this.element);
+        this.text.textContent = spec.caption;
+        if (spec.accessibleDescription)
+            this.element.setAttribute('aria-description', spec.accessibleDescription);
+        this.back = spec.back;
+        this.opaque = spec.opaque;
+        this.paint();
+    }
+
+    setCaption(caption) {
+        this.text.textContent = caption;
+    }
+
+    caption() {
+        return this.text.textContent;
+    }
+
+    setBackColour(value) {
+        this.back = value;
+        this.paint();
+    }
+
+    setOpaque(opaque) {
+        this.opaque = opaque;
+        this.paint();
+    }
+
+    paint() {
+        this.element.style.backgroundColor = this.opaque ? this.resolve(this.back) : 'transparent';
+    }
+}
+
+// A horizontal scroll bar over the levels 0 to 5: arrows and the trough move
+// it by one, the keys as on the desktop, and a thumb drag reports once, when
+// it ends. Whenever the position changes, by the user or by the picker, the
+// change handler runs inside the call that changed it.
+export class ScrollBar {
+    constructor(spec, parent, onChange) {
+        this.position = spec.minimum;
+        this.minimum = spec.minimum;
+        this.maximum = spec.maximum;
+        this.onChange = onChange;
+        this.element = make('div', 'control scrollbar', parent);
+        this.element.dataset.name = spec.name;
+        this.element.tabIndex = 0;
+        this.element.setAttribute('role', 'slider');
+        this.element.setAttribute('aria-label', spec.accessibleName);
+        this.element.setAttribute('aria-orientation', 'horizontal');
+        this.element.setAttribute('aria-valuemin', spec.minimum);
+        this.element.setAttribute('aria-valuemax', spec.maximum);
+        place(this.element, spec.rect);
+        this.width = px(spec.rect.width);
+        this.less = make('div', 'arrow less', this.element);
+        this.trough = make('div', 'trough', this.element);
+        this.thumb = make('div', 'thumb', this.element);
+        this.more = make('div', 'arrow more', this.element);
+        this.element.addEventListener('pointerdown', (event) => this.press(event));
+        this.element.addEventListener('keydown', (event) => this.key(event));
+        this.paint();
+    }
+
+    // The thumb's travel: from the end of the left arrow to the start of the right.
+    static ARROW = 14;
+    static THUMB = 27;
+
+    thumbLeft(position) {
+        const travel = this.width - 2 * ScrollBar.ARROW - ScrollBar.THUMB;
+        return ScrollBar.ARROW + Math.round(((position - this.minimum) * travel) / (this.maximum - this.minimum));
+    }
+
+    paint() {
+        this.thumb.style.left = `${this.thumbLeft(this.position)}px`;
+        this.element.setAttribute('aria-valuenow', this.position);
+    }
+
+    // Stores the position and, when it changed, runs the change handler
+    // before returning.
+    setPosition(position) {
+        const clamped = Math.min(this.maximum, Math.max(this.minimum, position));
+        if (clamped === this.position)
+            return;
+        this.position = clamped;
+        this.paint();
+        this.onChange();
+    }
+
+    key(event) {
+        const steps = {
+            ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -1, PageDown: 1,
+        };
+        if (event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        if (event.key in steps)
+            this.setPosition(this.position + steps[event.key]);
+        else if (event.key === 'Home')
+            this.setPosition(this.minimum);
+        else if (event.key === 'End')
+            this.setPosition(this.maximum);
+        else
+            return;
+        event.preventDefault();
+    }
+
+    press(event) {
+        if (event.button !== 0)
+            return;
+        event.preventDefault();
+        this.element.focus();
+        const x = event.clientX - this.element.getBoundingClientRect().left;
+        const thumbLeft = this.thumbLeft(this.position);
+        if (x < ScrollBar.ARROW)
+            this.setPosition(this.position - 1);
+        else if (x >= this.width - ScrollBar.ARROW)
+            this.setPosition(this.position + 1);
+        else if (x < thumbLeft)
+            this.setPosition(this.position - 1);
+        else if (x >= thumbLeft + ScrollBar.THUMB)
+            this.setPosition(this.position + 1);
+        else
+            this.drag(event, x - thumbLeft);
+    }
+
+    // The thumb follows the pointer; the position, and its change, come at the release.
+    drag(event, grip) {
+        const element = this.element;
+        element.setPointerCapture(event.pointerId);
+        this.thumb.classList.add('dragged');
+        const nearest = (clientX) => {
+            const x = clientX - element.getBoundingClientRect().left - grip;
+            let best = this.minimum;
+            for (let p = this.minimum; p <= this.maximum; ++p) {
+                if (Math.abs(this.thumbLeft(p) - x) < Math.abs(this.thumbLeft(best) - x))
+                    best = p;
+            }
+            return best;
+        };
+        const move = (e) => {
+            const left = this.thumbLeft(this.minimum);
+            const right = this.thumbLeft(this.maximum);
+            const x = e.clientX - element.getBoundingClientRect().left - grip;
+            this.thumb.style.left = `${Math.min(right, Math.max(left, x))}px`;
+        };
+        const end = (e) => {
+            element.removeEventListener('pointermove', move);
+            element.removeEventListener('pointerup', end);
+            element.removeEventListener('pointercancel', end);
+            this.thumb.classList.remove('dragged');
+            const position = e.type === 'pointerup' ? nearest(e.clientX) : this.position;
+            this.paint();
+            this.setPosition(position);
+        };
+        element.addEventListener('pointermove', move);
+        element.addEventListener('pointerup', end);
+        element.addEventListener('pointercancel', end);
+    }
+}
+
+// The page's side of picker::Controls: what the bridge calls, by the same names.
+export class PageControls {
+    constructor(boxes, values, sliders, levels) {
+        this.boxes = boxes;
+        this.values = values;
+        this.sliders = sliders;
+        this.levels = levels;
+    }
+
+    boxColour(index) {
+        return this.boxes[index].colour();
+    }
+
+    setBoxColour(index, colour) {
+        this.boxes[index].setColour(colour);
+    }
+
+    setValueCaption(index, caption) {
+        this.values[index].setCaption(caption);
+    }
+
+    setValueBackColour(index, colour) {
+        this.values[index].setBackColour(colour);
+    }
+
+    // The opaque hex code marks the selected box; assistive tools learn it
+    // as the hex code's selected state and the box's current one.
+    setValueOpaque(index, opaque) {
+        this.values[index].setOpaque(opaque);
+        this.markSelected(index, opaque);
+    }
+
+    markSelected(index, selected) {
+        this.values[index].element.setAttribute('aria-selected', selected ? 'true' : 'false');
+        this.boxes[index].setSelected(selected);
+    }
+
+    sliderPosition(channel) {
+        return this.sliders[channel].position;
+    }
+
+    setSliderPosition(channel, position) {
+        this.sliders[channel].setPosition(position);
+    }
+
+    // The slider tells assistive tools its level as its label shows it.
+    setLevelCaption(channel, caption) {
+        this.levels[channel].setCaption(caption);
+        this.sliders[channel].element.setAttribute('aria-valuetext', caption);
+    }
+}
