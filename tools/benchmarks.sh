@@ -5,8 +5,10 @@
 # instructions each executes up to its event loop (callgrind, steady however
 # loaded the machine is), the handlers (events_benchmark), large pastes
 # (paste_benchmark) and a full several-line box (textbox_benchmark, on a
-# private Xvfb through Qt's X11 platform). Builds build/bench when needed.
-# Takes some ten minutes; the raw results stay in build/bench/results.
+# private Xvfb through Qt's X11 platform), and the browser edition in
+# headless Chromium (tools/web_benchmark.sh, the desktop start from this
+# build as its anchor). Builds build/bench and the site when needed.
+# Takes some fifteen minutes; the raw results stay in build/bench/results.
 # Usage: tools/benchmarks.sh [start-up runs]   (default 30 of each)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -59,6 +61,8 @@ QT_QPA_PLATFORM=offscreen "$build/bench/paste_benchmark" 2>/dev/null >"$results/
 echo "A full several-line box, on Xvfb ..." >&2
 QT_QPA_PLATFORM=xcb "$build/bench/textbox_benchmark" 2>/dev/null >"$results/textbox.tsv"
 stop_private_xvfb
+echo "The browser edition, $runs first visits of each ..." >&2
+HUEWELL_NATIVE_BUILD=$build "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
 
 python3 - "$results" "$runs" <<'PY'
 import json, os, re, statistics, sys
@@ -134,3 +138,6 @@ for line in open(os.path.join(results, "textbox.tsv")).read().splitlines()[1:]:
 table(["box 1 is pasted", "script", "characters pasted", "characters kept", "key typed, ms",
        "click, ms"], rows)
 PY
+echo "In the browser:"
+echo
+cat "$results/web.md"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser edition's benchmark: the site built by the web preset, opened
 # again and again in Debian's headless Chromium beside an empty page, and,
-# when the default build is there, the desktop program's start on a private
-# Xvfb as a third anchor. Prints Markdown tables; fails on no figure.
+# when the native build is there (HUEWELL_NATIVE_BUILD, by default
+# build/default), the desktop program's start on a private Xvfb as a third
+# anchor. Prints Markdown tables; fails on no figure.
 # Usage: tools/web_benchmark.sh [runs]   (default 15 of each)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +13,9 @@ cmake --workflow --preset web >/dev/null
 "$root/tests/web/install.sh" >/dev/null
 
 desktop=()
-mapwatch=$root/build/default/bench/mapwatch
-program=$root/build/default/app/huewell
+native=${HUEWELL_NATIVE_BUILD:-$root/build/default}
+mapwatch=$native/bench/mapwatch
+program=$native/app/huewell
 if [ -x "$mapwatch" ] && [ -x "$program" ]; then
     . "$root/tools/privatexvfb.sh"
     start_private_xvfb 1024x768x24

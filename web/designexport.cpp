@@ -102,8 +102,11 @@ val Control(const design::Control& control)
         spec.set("minimum", 0);
         spec.set("maximum", picker::kLevelCount - 1);
     }
-    if (control.kind == design::Kind::TextBox)
+    if (control.kind == design::Kind::TextBox) {
         spec.set("maxLength", control.severalLines ? ui::kSeveralLineTextLimit : ui::kOneLineTextLimit);
+        if (control.severalLines)
+            spec.set("paragraphLength", ui::kParagraphTextLimit);
+    }
     return spec;
 }
 

@@ -219,11 +219,16 @@ test('typing into a box changes only its text', async ({ huewell: page }) => {
     expect((await pickerState(page)).selected).toBe(0);
 });
 
-// Of a longer paste the start lands, exactly as it was, up to the box's limit.
+// The boxes' limits, as on the desktop: of what does not fit, the start
+// lands, exactly as it was, and never half a character. A one-line box holds
+// 8,192 characters; a several-line box 8,192 in one paragraph and 1,048,576
+// in all. Each row a paste of more than the box holds over its whole text;
+// afterwards a typed key is refused.
 const pastes = [
-    { title: 'a one-line box', index: 5, length: 8192, unit: 'é0123456789\u{1F600}' },
+    { title: 'a one-line box', index: 5, length: 8192, unit: '\u00e90123456789\u{1F600}' },
+    { title: 'a several-line box, one paragraph', index: 1, length: 8192, unit: '\u00e90123456789\u{1F600}' },
     // No emoji here: Chromium takes a minute to lay out a megabyte of them.
-    { title: 'a several-line box', index: 1, length: 1048576, unit: 'é0123456789' },
+    { title: 'a several-line box, many paragraphs', index: 1, length: 1048576, unit: '\u00e9012345678\n' },
 ];
 
 for (const paste of pastes) {
@@ -244,6 +249,77 @@ for (const paste of pastes) {
         expect(text.startsWith(landed)).toBe(true);
         await page.keyboard.type('x');
         expect(await box(page, paste.index).inputValue()).toBe(landed);
+    });
+}
+
+// Typing and pasting into a several-line box that holds a text, at the caret
+// or over a selection (from, to): each paragraph keeps within 8,192
+// characters, what stays of the paragraphs around the selection included.
+const a = (n) => 'a'.repeat(n);
+const b = (n) => 'b'.repeat(n);
+const c = (n) => 'c'.repeat(n);
+const edits = [
+    {
+        title: 'a paste into the middle of a paragraph fills it, no more',
+        holds: `x\n${a(8000)}\ny`, at: [4002], paste: b(500), lands: `x\n${a(4000)}${b(192)}${a(4000)}\ny`,
+    },
+    {
+        title: 'a paste of two paragraphs, the last joining the rest of the line',
+        holds: a(8000), at: [4000], paste: `${b(100)}\n${c(5000)}`, lands: `${a(4000)}${b(100)}\n${c(4192)}${a(4000)}`,
+    },
+    {
+        title: 'a paste over a selection counts what it replaces',
+        holds: a(8192), at: [100, 200], paste: b(150), lands: `${a(100)}${b(100)}${a(7992)}`,
+    },
+    {
+        title: 'a paste whose last character would cross the limit lands without it',
+        holds: a(8190), at: [8190], paste: 'b\u{1F600}c', lands: `${a(8190)}b`,
+    },
+    {
+        title: 'a paste of short lines past a full paragraph lands whole',
+        holds: `${a(8192)}\nz`, at: [8192], paste: '\nb\nc', lands: `${a(8192)}\nb\nc\nz`,
+    },
+    {
+        title: 'a key typed into a full paragraph is refused; a line break and the next paragraph take keys',
+        holds: `${a(8192)}\nz`, at: [8192], keys: ['x', 'Enter', 'x'], lands: `${a(8192)}\nx\nz`,
+    },
+    {
+        title: 'keys typed into another paragraph than the full one land',
+        holds: `${a(8192)}\nz`, at: [8194], keys: ['xy'], lands: `${a(8192)}\nzxy`,
+    },
+    {
+        title: 'a character of two units typed into the last place is refused whole',
+        holds: a(8191), at: [8191], keys: ['\u{1F600}', 'x'], lands: `${a(8191)}x`,
+    },
+    {
+        title: 'a key typed over a selection in a full paragraph replaces it',
+        holds: a(8192), at: [10, 20], keys: ['xy'], lands: `${a(10)}xy${a(8172)}`,
+    },
+];
+
+for (const edit of edits) {
+    test(`a several-line box: ${edit.title}`, async ({ huewell: page }) => {
+        await recordCalls(page);
+        const text = box(page, 0);
+        await text.focus();
+        await text.evaluate((element, { holds, at }) => {
+            element.value = holds;
+            element.setSelectionRange(at[0], at[1] ?? at[0]);
+        }, edit);
+        if (edit.paste !== undefined) {
+            await page.evaluate((paste) => navigator.clipboard.writeText(paste), edit.paste);
+            await page.keyboard.press('Control+V');
+        }
+        for (const key of edit.keys ?? []) {
+            if (/^[A-Z][a-z]+$/.test(key))
+                await page.keyboard.press(key);
+            else
+                await page.keyboard.type(key);
+        }
+        const landed = await text.inputValue();
+        expect(landed.length).toBe(edit.lands.length);
+        expect(landed === edit.lands).toBe(true); // not printed: 8 KB apiece
+        expect(await takeCalls(page)).toEqual([]);
     });
 }
 

@@ -30,6 +30,59 @@ export function make(tag, className, parent) {
     return element;
 }
 
+// A paragraph break as the desktop's several-line box counts one.
+function isParagraphBreak(c) {
+    return c === '\n' || c === '\r' || c === '\u2029';
+}
+
+function isHighSurrogate(code) {
+    return code >= 0xd800 && code <= 0xdbff;
+}
+
+// How much of the start of the text can replace value's characters from
+// start to end and keep the box within both limits, the whole (total) and
+// each paragraph's (paragraph), never cutting a character in half.
+export function fitting(value, start, end, text, total, paragraph) {
+    // What stays of the paragraphs at either end of the selection joins the
+    // text's first and last paragraphs.
+    let first = start;
+    while (first > 0 && !isParagraphBreak(value[first - 1]))
+        --first;
+    let last = end;
+    while (last < value.length && !isParagraphBreak(value[last]))
+        ++last;
+    const head = start - first;
+    const tail = last - end;
+    const room = total - value.length + (end - start);
+    let length = head; // the length of the paragraph being filled
+    let fits = 0;
+    for (let i = 0; i <= room; ++i) {
+        if (length + tail <= paragraph && (i === 0 || !isHighSurrogate(text.charCodeAt(i - 1))))
+            fits = i;
+        if (i === text.length)
+            break;
+        if (isParagraphBreak(text[i]))
+            length = 0;
+        else if (++length > paragraph)
+            break;
+    }
+    return fits;
+}
+
+// The text that an input event would insert, as the box would hold it, or
+// null for an event that inserts none.
+function insertedText(event) {
+    let text = null;
+    if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph')
+        text = '\n';
+    else if (event.data !== null && event.data !== undefined)
+        text = event.data;
+    else if (event.dataTransfer)
+        text = event.dataTransfer.getData('text/plain');
+    // A text area keeps every line break as a line feed.
+    return text === null ? null : text.replace(/\r\n?/g, '\n');
+}
+
 // A borderless text box of one line or several: the user types into it, the
 // program only sets its colour and learns of its clicks. It keeps the colour
 // value it was given, a system-colour reference included.
@@ -41,6 +94,8 @@ export class TextBox {
         if (!spec.severalLines)
             this.element.type = 'text';
         this.element.maxLength = spec.maxLength;
+        if (spec.paragraphLength)
+            this.holdParagraphs(spec.maxLength, spec.paragraphLength);
         this.element.spellcheck = false;
         this.element.autocomplete = 'off';
         this.element.setAttribute('autocapitalize', 'off');
@@ -63,6 +118,34 @@ export class TextBox {
             event.dataTransfer.dropEffect = 'none';
         });
         this.setColour(spec.back);
+    }
+
+    // Whatever inserts text (a key, a paste, a replacement), of
+    // what would break a limit only the start lands: a paragraph the browser
+    // must lay out whole grows slow to edit, as on the desktop.
+    holdParagraphs(total, paragraph) {
+        const element = this.element;
+        element.addEventListener('beforeinput', (event) => {
+            const text = insertedText(event);
+            if (text === null || !event.cancelable)
+                return;
+            const { value, selectionStart, selectionEnd } = element;
+            const fits = fitting(value, selectionStart, selectionEnd, text, total, paragraph);
+            if (fits === text.length)
+                return;
+            event.preventDefault();
+            const start = text.slice(0, fits);
+            if (!start)
+                return;
+            // The editor's own insertion keeps it undoable, but takes minutes
+            // over a hundred thousand lines; those are put in place directly.
+            if (!start.includes('\n')) {
+                document.execCommand('insertText', false, start);
+                return;
+            }
+            element.setRangeText(start, selectionStart, selectionEnd, 'end');
+            element.dispatchEvent(new InputEvent('input', { inputType: event.inputType, data: start, bubbles: true }));
+        });
     }
 
     colour() {
