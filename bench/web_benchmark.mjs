@@ -28,14 +28,16 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // Marks, in the page's own clock from navigation start: the first frame in
-// which the whole window stands painted (controls built, the font and every
-// picture loaded), and when the first click, sent the moment the window is
-// there, has been answered.
+// which the whole window stands painted (its controls there, the font and
+// every picture loaded; drawn into the page at build time, it needs no
+// module), and when the first click, sent the moment the program has taken
+// the window over, has been answered.
 const watchStart = () => {
     const marks = {};
     globalThis.benchmarkMarks = marks;
     const frame = () => {
         const h = globalThis.huewell;
+        const window = document.querySelector('.mainwindow .client');
         const pictures = [...document.querySelectorAll('.mainwindow img')];
         if (h && !marks.clickAnswered) {
             const before = performance.now();
@@ -43,12 +45,14 @@ const watchStart = () => {
             marks.clickAnswered = performance.now();
             marks.clickHandler = marks.clickAnswered - before;
         }
-        if (h && pictures.length && pictures.every((img) => img.complete) && document.fonts.status === 'loaded') {
+        if (!marks.whole && window && pictures.length && pictures.every((img) => img.complete)
+            && document.fonts.check('11px "Huewell Sans"')) {
             // This frame's callbacks run before its paint; the next frame begins after it.
+            marks.whole = true;
             requestAnimationFrame(() => (marks.wholeWindow = performance.now()));
-            return;
         }
-        requestAnimationFrame(frame);
+        if (!marks.whole || !marks.clickAnswered)
+            requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
 };
@@ -63,7 +67,8 @@ async function load(browser, address, init) {
     await context.addInitScript(init);
     const page = await context.newPage();
     await page.goto(address);
-    await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined);
+    await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined
+        && (!document.querySelector('.mainwindow') || globalThis.benchmarkMarks.clickAnswered !== undefined));
     const marks = await page.evaluate(() => ({
         ...globalThis.benchmarkMarks,
         firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime,

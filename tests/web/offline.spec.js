@@ -119,7 +119,11 @@ for (const { title, options, init, sentence } of without) {
         const complaints = watch(page);
         await page.goto(site);
         await expect(page.getByText(sentence)).toBeVisible();
-        await expect(page.locator('.mainwindow')).toHaveCount(0);
+        // The window drawn into the page at build time stands neither shown
+        // nor exposed: with scripts off it cannot be taken out, only hidden.
+        await expect(page.locator('.mainwindow')).toBeHidden();
+        await expect(page.getByRole('textbox')).toHaveCount(0);
+        await expect(page.getByRole('button')).toHaveCount(0);
         expect(complaints).toEqual([]);
         await context.close();
     });

@@ -1,0 +1,194 @@
+// Huewell's program in the page: the main window built from the design that
+// the module hands over, its controls bound to the desktop program's own
+// handlers, the menu bar, the information windows and Exit. It runs in the
+// browser, and at build time under node, where it draws the window's first
+// frame into index.html (prerender.mjs).
+
+import { Announcer } from './announcer.js';
+import { PageControls, ScrollBar, TextBox, fontPx, make, place } from './controls.js';
+import { InfoWindows } from './infowindows.js';
+import { MenuBar } from './menubar.js';
+import { build } from './window.js';
+
+// Says what the browser lacks, in place of the window.
+export function needs() {
+    document.querySelector('.mainwindow')?.remove();
+    document.getElementById('needs').hidden = false;
+}
+
+// Every event of the main window runs one handler to its end; what it changed is
+// told to assistive tools once it has returned.
+function handler(form1, run) {
+    return (...args) => {
+        const before = Announcer.snapshot(form1);
+        run(...args);
+        form1.announcer.tell(form1, before);
+    };
+}
+
+export function buildMainWindow(module, design) {
+    const ending = new AbortController();
+    const resolve = (value) => module.cssColour(value);
+    const form = design.mainWindow;
+    document.title = form.caption;
+
+    const element = make('div', 'mainwindow', document.body);
+    element.dataset.name = form.name;
+    element.style.fontSize = `${fontPx(form.fontPoints)}px`;
+    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
+
+    const menuHolder = make('div', 'menuholder', element);
+    const client = make('div', 'client', element);
+
+    const kinds = {
+        textbox: (spec, parent) => {
+            const box = new TextBox(spec, parent, resolve);
+            form1.boxes[spec.index] = box;
+            box.element.addEventListener('click', (event) => {
+                if (event.button === 0)
+                    form1[spec.handler](spec.index);
+            });
+            return box;
+        },
+        scrollbar: (spec, parent) => {
+            const slider = new ScrollBar(spec, parent, () => form1[spec.handler]());
+            form1.sliders[spec.channel] = slider;
+            return slider;
+        },
+        button: (spec, parent) => {
+            const button = make('button', 'control button', parent);
+            button.type = 'button';
+            button.dataset.name = spec.name;
+            button.textContent = spec.caption;
+            place(button, spec.rect);
+            button.addEventListener('click', () => form1[spec.handler]());
+            form1.buttons.push(button);
+            return button;
+        },
+    };
+    const { built, containers } = build(form, client, resolve, kinds);
+    for (const spec of form.controls) {
+        if (spec.kind === 'label' && spec.handler) {
+            // The hex codes are a list to pick a box from, the selected one marked.
+            const value = built.get(`${spec.name}(${spec.index})`);
+            value.element.setAttribute('role', 'option');
+            const list = containers.get(spec.container);
+            list.setAttribute('role', 'listbox');
+            value.element.addEventListener('click', () => form1[spec.handler](spec.index));
+            form1.values[spec.index] = value;
+        } else if (spec.kind === 'label' && spec.channel !== undefined) {
+            form1.levels[spec.channel] = built.get(spec.name);
+        }
+    }
+
+    form1.announcer = new Announcer(element);
+    const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
+    form1.controls = controls;
+    form1.design = design;
+    form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
+    form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
+    form1.picker = new module.Picker(controls);
+    // The picker's handlers, by the names the design binds the controls' events to.
+    for (const name of new Set(form.controls.map((spec) => spec.handler).filter(Boolean)))
+        form1[name] = handler(form1, (...args) => form1.picker[name](...args));
+
+    // A press on what takes no focus (a label, a frame, a picture, the
+    // window's background) leaves the focus where it is, as on the desktop.
+    client.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input, textarea, button, [role="slider"]'))
+            event.preventDefault();
+    });
+
+    // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.
+    const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
+    stops.sort((a, b) => a.tabIndex - b.tabIndex);
+    const first = stops[0];
+    const last = stops[stops.length - 1];
+    client.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        if (!event.shiftKey && document.activeElement === last) {
+            event.preventDefault();
+            first.focus();
+        } else if (event.shiftKey && document.activeElement === first) {
+            event.preventDefault();
+            last.focus();
+        }
+    });
+
+    const desktop = make('div', 'desktop', document.body);
+    const infoWindows = new InfoWindows(design.infoWindows, desktop, resolve);
+    const handlers = {
+        exit_Click: () => exit(form1, () => begin(module)),
+    };
+    for (const info of design.infoWindows)
+        handlers[info.handler] = () => infoWindows.show(info.name);
+    const menuItems = design.menu.map((item) => ({
+        name: item.name,
+        caption: item.caption,
+        run: handlers[item.handler],
+        entries: item.entries && item.entries.map((entry) => ({
+            name: entry.name, caption: entry.caption, run: handlers[entry.handler],
+        })),
+    }));
+    form1.menuBar = new MenuBar(menuItems, menuHolder, ending.signal);
+    form1.infoWindows = infoWindows;
+    form1.end = () => {
+        ending.abort();
+        infoWindows.closeAll();
+        form1.picker.delete();
+        element.remove();
+        desktop.remove();
+    };
+
+    form1.picker.Form_Load();
+    first.focus();
+    return form1;
+}
+
+// Exit ends the program at once, every window with it. An installed app's
+// own window closes; a browser tab, which a page may not close, says that
+// Huewell has ended and offers to start it again, afresh.
+function exit(form1, again) {
+    form1.end();
+    const standalone = ['standalone', 'minimal-ui', 'window-controls-overlay', 'fullscreen']
+        .some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+    if (standalone)
+        globalThis.close();
+    document.title = 'Huewell has ended';
+    const ended = make('main', 'ended', document.body);
+    const text = make('p', '', ended);
+    text.textContent = 'Huewell has ended.';
+    const button = make('button', '', ended);
+    button.type = 'button';
+    button.textContent = 'Start Huewell again';
+    button.addEventListener('click', () => {
+        ended.remove();
+        again();
+    });
+    button.focus();
+}
+
+// Starts the program: the main window in its designed state, with a picker
+// of its own, whose random source starts afresh as in a new run. The window
+// drawn into the page at build time stands in until then: it gives way to
+// the live one, handing over what was typed into it and the focus.
+export function begin(module) {
+    const painted = document.querySelector('.mainwindow');
+    const form1 = buildMainWindow(module, module.design());
+    if (painted) {
+        for (const box of form1.boxes) {
+            const before = painted.querySelector(`#${box.element.id}`);
+            if (!before)
+                continue;
+            if (before.value !== box.element.value)
+                box.element.value = before.value;
+            if (document.activeElement === before) {
+                box.element.focus();
+                box.element.setSelectionRange(before.selectionStart, before.selectionEnd, before.selectionDirection);
+            }
+        }
+        painted.remove();
+    }
+    globalThis.huewell = form1; // for the tests and the benchmark
+}

@@ -1,0 +1,208 @@
+// Draws the main window's first frame into index.html at build time: the
+// program (js/program.js) builds its window under node, with the module built
+// for node and a small document that records what is built, so that the
+// browser paints the window as soon as it has the page, the style sheet, the
+// font and the pictures; the program takes it over when its module arrives.
+//
+//   node prerender.mjs MODULE TEMPLATE OUTPUT
+
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const [moduleFile, template, output] = process.argv.slice(2);
+
+const VOID = new Set(['img', 'input', 'br']);
+// Properties that the program sets and the markup keeps as attributes.
+const REFLECTED = {
+    id: 'id', type: 'type', className: 'class', tabIndex: 'tabindex', maxLength: 'maxlength',
+    autocomplete: 'autocomplete', src: 'src', srcset: 'srcset', alt: 'alt',
+};
+const FOCUSABLE = new Set(['input', 'textarea', 'button']);
+
+const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+const escapeText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;');
+
+class Text {
+    constructor(data) {
+        this.data = data;
+    }
+
+    get textContent() {
+        return this.data;
+    }
+
+    html() {
+        return escapeText(this.data);
+    }
+}
+
+class Element {
+    constructor(tag) {
+        this.tagName = tag.toUpperCase();
+        this.tag = tag;
+        this.attributes = new Map();
+        this.children = [];
+        this.parent = null;
+        const styles = new Map();
+        this.styles = styles;
+        this.style = new Proxy({ setProperty: (name, value) => styles.set(name, value) }, {
+            get: (target, name) => (name in target ? target[name] : styles.get(kebab(name)) ?? ''),
+            set: (target, name, value) => {
+                styles.set(kebab(name), value);
+                return true;
+            },
+        });
+        const attributes = this.attributes;
+        this.dataset = new Proxy({}, {
+            get: (target, name) => attributes.get(`data-${kebab(name)}`),
+            set: (target, name, value) => {
+                attributes.set(`data-${kebab(name)}`, String(value));
+                return true;
+            },
+        });
+        this.classList = {
+            add: (name) => this.setAttribute('class', [...this.className.split(' ').filter(Boolean), name].join(' ')),
+            remove: (name) => this.setAttribute('class', this.className.split(' ').filter((c) => c !== name).join(' ')),
+        };
+        for (const [property, attribute] of Object.entries(REFLECTED)) {
+            Object.defineProperty(this, property, {
+                get: () => {
+                    const value = attributes.get(attribute);
+                    if (property === 'tabIndex')
+                        return value === undefined ? (FOCUSABLE.has(tag) ? 0 : -1) : Number(value);
+                    return value ?? '';
+                },
+                set: (value) => attributes.set(attribute, String(value)),
+            });
+        }
+    }
+
+    setAttribute(name, value) {
+        this.attributes.set(name, String(value));
+    }
+
+    getAttribute(name) {
+        return this.attributes.get(name) ?? null;
+    }
+
+    removeAttribute(name) {
+        this.attributes.delete(name);
+    }
+
+    set spellcheck(on) {
+        this.setAttribute('spellcheck', on ? 'true' : 'false');
+    }
+
+    set draggable(on) {
+        this.setAttribute('draggable', on ? 'true' : 'false');
+    }
+
+    set hidden(on) {
+        if (on)
+            this.setAttribute('hidden', '');
+        else
+            this.removeAttribute('hidden');
+    }
+
+    get value() {
+        return this.tag === 'textarea' ? this.textContent : this.getAttribute('value') ?? '';
+    }
+
+    set value(text) {
+        if (this.tag === 'textarea')
+            this.textContent = text;
+        else
+            this.setAttribute('value', text);
+    }
+
+    get textContent() {
+        return this.children.map((child) => child.textContent).join('');
+    }
+
+    set textContent(text) {
+        this.children = text ? [new Text(String(text))] : [];
+    }
+
+    append(...nodes) {
+        for (const node of nodes) {
+            node.parent = this;
+            this.children.push(node);
+        }
+    }
+
+    remove() {
+        if (this.parent)
+            this.parent.children = this.parent.children.filter((child) => child !== this);
+        this.parent = null;
+    }
+
+    contains(node) {
+        for (let at = node; at; at = at.parent) {
+            if (at === this)
+                return true;
+        }
+        return false;
+    }
+
+    // Only what the program asks of its window: the elements with a tab place.
+    querySelectorAll(selector) {
+        if (selector !== '[tabindex]')
+            throw new Error(`prerender: no selector ${selector}`);
+        const found = [];
+        const walk = (element) => {
+            for (const child of element.children) {
+                if (child instanceof Element) {
+                    if (child.attributes.has('tabindex'))
+                        found.push(child);
+                    walk(child);
+                }
+            }
+        };
+        walk(this);
+        return found;
+    }
+
+    addEventListener() {}
+
+    focus() {}
+
+    html() {
+        const styles = [...this.styles].map(([name, value]) => `${name}: ${value}`).join('; ');
+        const attributes = new Map(this.attributes);
+        if (styles)
+            attributes.set('style', styles);
+        const open = `<${this.tag}${[...attributes].map(([name, value]) => ` ${name}="${escapeAttribute(value)}"`).join('')}>`;
+        if (VOID.has(this.tag))
+            return open;
+        // A text area's first line break is dropped by the parser: one more keeps its own.
+        const lead = this.tag === 'textarea' && this.textContent.startsWith('\n') ? '\n' : '';
+        return `${open}${lead}${this.children.map((child) => child.html()).join('')}</${this.tag}>`;
+    }
+}
+
+const body = new Element('body');
+globalThis.HTMLElement = Element;
+globalThis.document = {
+    title: '',
+    body,
+    activeElement: null,
+    createElement: (tag) => new Element(tag),
+    addEventListener() {},
+};
+
+const createHuewell = createRequire(import.meta.url)(path.resolve(moduleFile));
+const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.url).href);
+// Handed the code itself: this emscripten would fetch it by URL when node has fetch.
+const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
+const form1 = buildMainWindow(module, module.design());
+const window = body.children.find((child) => child.className === 'mainwindow');
+
+let page = readFileSync(template, 'utf8');
+page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
+if (!page.includes('<!-- the main window -->'))
+    throw new Error(`prerender: ${template} has no place for the main window`);
+page = page.replace('<!-- the main window -->', window.html());
+writeFileSync(output, page);
+form1.picker.delete();
