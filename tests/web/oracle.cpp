@@ -10,10 +10,15 @@
 //                   state they leave
 //   oracle model    the reliability model (tests/reliability/model.h), with
 //                   Random's values from that same source: the state each
-//                   event leaves and the invariants it breaks
+//                   event leaves, the keyboard focus (a place in the tab
+//                   order) and the invariants it breaks
 //
 // Events: "box I", "value I", "slider CHANNEL POSITION" (a user's move),
-// "command K" (0 White, 1 Black, 2 Grey, 3 Random, 4 Reset).
+// "command K" (0 White, 1 Black, 2 Grey, 3 Random, 4 Reset); for the model
+// also "focusbox I", "focusslider CHANNEL" and "focuscommand K" (the
+// control took the focus), "tab 1" and "tab 0" (Tab
+// and Shift+Tab), "exit" (Exit ran) and "start" (the program started again,
+// its random source afresh).
 
 #include "mainwindowlayout.h"
 #include "model.h"
@@ -23,6 +28,7 @@
 
 #include <array>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,23 +221,36 @@ int Trace()
 
 int Model()
 {
-    reliability::Model model;
-    picker::DefaultRandomSource random;
+    auto model = std::make_unique<reliability::Model>();
+    auto random = std::make_unique<picker::DefaultRandomSource>();
     for (Event event; NextEvent(event);) {
         const auto& [kind, a, b] = event;
-        if (kind == "box" || kind == "value") {
-            model.select(a);
+        if (kind == "start") {
+            model = std::make_unique<reliability::Model>();
+            random = std::make_unique<picker::DefaultRandomSource>();
+        } else if (kind == "exit") {
+            model->quit();
+        } else if (kind == "focusbox") {
+            model->setFocus(reliability::FocusOfBox(a));
+        } else if (kind == "focusslider") {
+            model->setFocus(reliability::FocusOfSlider(a));
+        } else if (kind == "focuscommand") {
+            model->setFocus(reliability::FocusOfCommand(static_cast<reliability::Command>(a)));
+        } else if (kind == "tab") {
+            model->tab(a != 0);
+        } else if (kind == "box" || kind == "value") {
+            model->select(a);
         } else if (kind == "slider") {
-            model.moveSlider(a, b);
+            model->moveSlider(a, b);
         } else if (kind == "command") {
             const auto command = static_cast<reliability::Command>(a);
             std::vector<double> draws;
             if (command == reliability::Command::Random)
                 for (int i = 0; i < reliability::kDrawsPerRandom; ++i)
-                    draws.push_back(random.next());
-            model.command(command, draws);
+                    draws.push_back(random->next());
+            model->command(command, draws);
         }
-        const reliability::PickerState& picked = model.picker();
+        const reliability::PickerState& picked = model->picker();
         State state;
         state.boxes = picked.box;
         state.captions = picked.caption;
@@ -240,7 +259,8 @@ int Model()
         state.sliders = picked.sliders.at;
         state.levels = picked.levelCaption;
         state.selected = picked.selected;
-        std::cout << "{\"state\":" << state.json()
+        std::cout << "{\"state\":" << state.json() << ",\"focus\":" << model->focus()
+                  << ",\"ended\":" << Bool(model->ended())
                   << ",\"broken\":" << List(reliability::BrokenInvariants(picked), Quoted) << "}"
                   << std::endl;
     }

@@ -1,7 +1,8 @@
-// Long random sequences of clicks, keys, drags, typing, pastes and window
-// moves on the page, held after every event against the reliability model
-// of the desktop tests (tests/reliability/model.h, through the oracle) and
-// its invariants. A failure prints the seed and the shortest sequence that
+// Long random sequences of clicks, keys, drags, typing, pastes, window
+// moves, Tab and Shift+Tab, and Exit with a fresh start, on the page, held
+// after every event against the reliability model of the desktop tests
+// (tests/reliability/model.h, through the oracle), its invariants and its
+// keyboard focus. A failure prints the seed and the shortest sequence that
 // still fails on a fresh start. HUEWELL_SEED (a number, or "random") and
 // HUEWELL_EVENTS choose the run.
 
@@ -29,7 +30,8 @@ const TEXTS = ['', 'x', '#FF6600', 'ünïcödé ✓', '\u{1F600}\u{1F600}', 'lin
 
 // One random event as data: what to do on the page, and what the model hears.
 function randomEvent(random) {
-    const kind = random.pick(['box', 'value', 'value', 'key', 'arrow', 'drag', 'command', 'command', 'type', 'paste', 'window']);
+    const kind = random.pick(['box', 'value', 'value', 'key', 'arrow', 'drag', 'command', 'command', 'type', 'paste', 'window',
+        'tab', 'tab', 'exit']);
     switch (kind) {
     case 'box':
     case 'value':
@@ -44,6 +46,10 @@ function randomEvent(random) {
     case 'type':
     case 'paste':
         return { kind, n: random.int(9), text: random.pick(TEXTS) };
+    case 'tab':
+        return { kind, back: random.int(2) === 1 };
+    case 'exit':
+        return { kind };
     default:
         return { kind, which: random.int(4), dx: random.int(200) - 100, dy: random.int(120) - 60 };
     }
@@ -53,22 +59,22 @@ function describe(event) {
     return JSON.stringify(event);
 }
 
-// Plays one event on the page; gives the model's event for it, or null.
+// Plays one event on the page; gives the model's events for it.
 async function play(page, event, sliders) {
     const move = (channel, position) => {
         const to = Math.min(5, Math.max(0, position));
-        return `slider ${channel} ${to}`;
+        return [`slider ${channel} ${to}`, `focusslider ${channel}`];
     };
     switch (event.kind) {
     case 'box':
         await box(page, event.n).click({ position: { x: 70, y: 60 } });
-        return `box ${event.n}`;
+        return [`box ${event.n}`, `focusbox ${event.n}`];
     case 'value':
-        await value(page, event.n).click();
-        return `value ${event.n}`;
+        await value(page, event.n).click(); // a label takes no focus
+        return [`value ${event.n}`];
     case 'command':
         await button(page, event.n).click();
-        return `command ${event.n}`;
+        return [`command ${event.n}`, `focuscommand ${event.n}`];
     case 'key':
         await slider(page, event.channel).focus();
         await page.keyboard.press(event.key);
@@ -82,12 +88,20 @@ async function play(page, event, sliders) {
     case 'type':
         await box(page, event.n).focus();
         await page.keyboard.insertText(event.text);
-        return null;
+        return [`focusbox ${event.n}`];
     case 'paste':
         await page.evaluate((text) => navigator.clipboard.writeText(text), event.text);
         await box(page, event.n).focus();
         await page.keyboard.press('Control+V');
-        return null;
+        return [`focusbox ${event.n}`];
+    case 'tab':
+        await page.keyboard.press(event.back ? 'Shift+Tab' : 'Tab');
+        return [`tab ${event.back ? 0 : 1}`];
+    case 'exit':
+        // Exit from the menu, and the program started again from the page it leaves.
+        await page.locator('.menubar [data-name="exit"]').click();
+        await page.getByRole('button', { name: 'Start Huewell again' }).click();
+        return ['exit', 'start'];
     default: {
         // An information window opened from the menu, moved by its title bar, closed again.
         const entry = ['help', 'advert1', 'advert2', 'advert3'][event.which];
@@ -101,15 +115,25 @@ async function play(page, event, sliders) {
         await page.mouse.move(at.x + 40 + event.dx, at.y + 10 + event.dy, { steps: 3 });
         await page.mouse.up();
         await page.locator('.infowindow .closebox').last().click();
-        return null;
+        return [];
     }
     }
 }
 
 // What the model and the page must agree on; a value label's grey counts
 // only while it shows.
-function comparable(state) {
-    return { ...state, valueBack: state.valueBack.map((back, i) => (state.opaque[i] ? back : null)) };
+function comparable(state, focus) {
+    return { ...state, valueBack: state.valueBack.map((back, i) => (state.opaque[i] ? back : null)), focus };
+}
+
+// The keyboard focus as a place in the main window's tab order, or -1 when
+// it is elsewhere.
+function focusStop(page) {
+    return page.evaluate(() => {
+        const stops = [...document.querySelectorAll('.mainwindow .client [tabindex]')].filter((e) => e.tabIndex > 0);
+        stops.sort((a, b) => a.tabIndex - b.tabIndex);
+        return stops.indexOf(document.activeElement);
+    });
 }
 
 // Plays the events from a fresh start; the first disagreement, or null.
@@ -121,13 +145,17 @@ async function run(page, events, plant) {
     try {
         for (let i = 0; i < events.length; ++i) {
             const sliders = (await pickerState(page)).sliders;
-            const modelEvent = await play(page, events[i], sliders);
-            const expected = await model.send(modelEvent || 'none');
-            const actual = comparable(await pickerState(page));
+            let expected = await model.send('none');
+            for (const modelEvent of await play(page, events[i], sliders))
+                expected = await model.send(modelEvent);
+            if (plant && events[i].kind === 'exit')
+                await page.evaluate(plant); // a fault of the program's is there at every start
+            const actual = comparable(await pickerState(page), await focusStop(page));
+            const wanted = comparable(expected.state, expected.focus);
             if (expected.broken.length)
                 return { at: i, why: `the model breaks its invariants: ${expected.broken.join('; ')}` };
-            if (JSON.stringify(actual) !== JSON.stringify(comparable(expected.state)))
-                return { at: i, why: `page ${JSON.stringify(actual)}\nmodel ${JSON.stringify(comparable(expected.state))}` };
+            if (JSON.stringify(actual) !== JSON.stringify(wanted))
+                return { at: i, why: `page ${JSON.stringify(actual)}\nmodel ${JSON.stringify(wanted)}` };
         }
         return null;
     } finally {
