@@ -187,6 +187,60 @@ for (const action of sliderActions) {
     });
 }
 
+// The mouse held on an arrow or in the trough steps the slider again and
+// again, each step raising its change as the desktop's does, to the end of
+// its travel; the pointer taken off the part it pressed pauses it.
+const holds = [
+    { title: 'the right arrow', from: 0, to: 5, x: 276 },
+    { title: 'the left arrow', from: 5, to: 0, x: 5 },
+    { title: 'the trough right of the thumb', from: 0, to: 5, x: 250 },
+    { title: 'the trough left of the thumb', from: 5, to: 0, x: 20 },
+];
+
+for (const hold of holds) {
+    test(`the mouse held on ${hold.title} of the green slider`, async ({ huewell: page }) => {
+        const setUp = ['box 7', `slider 1 ${hold.from}`];
+        await playAgainstDesktop(page, setUp);
+        const oracle = new Oracle('trace');
+        for (const event of setUp)
+            await oracle.send(event);
+        const by = Math.sign(hold.to - hold.from);
+        const desktop = [];
+        let last;
+        for (let p = hold.from + by; p !== hold.to + by; p += by) {
+            last = await oracle.send(`slider 1 ${p}`);
+            desktop.push(...last.calls);
+        }
+        oracle.close();
+        await takeCalls(page);
+        const at = await slider(page, 1).boundingBox();
+        await page.mouse.move(at.x + hold.x, at.y + 8);
+        await page.mouse.down();
+        await expect.poll(async () => (await pickerState(page)).sliders[1]).toBe(hold.to);
+        await page.mouse.up();
+        expect(await takeCalls(page)).toEqual(desktop);
+        expect(await pickerState(page)).toEqual(last.state);
+        await expectPaintedAsState(page);
+    });
+}
+
+test('a held arrow pauses while the pointer is off it and goes on when it comes back', async ({ huewell: page }) => {
+    const at = await slider(page, 0).boundingBox();
+    const position = async () => (await pickerState(page)).sliders[0];
+    await page.mouse.move(at.x + 276, at.y + 8);
+    await page.mouse.down(); // one step at once
+    await page.mouse.move(at.x + 276, at.y + 60); // off the bar
+    const paused = await position();
+    expect(paused).toBeGreaterThanOrEqual(1);
+    expect(paused).toBeLessThan(5);
+    await page.waitForTimeout(800); // longer than the wait before a repeat
+    expect(await position()).toBe(paused);
+    await page.mouse.move(at.x + 276, at.y + 8);
+    await expect.poll(position).toBe(5);
+    await page.mouse.up();
+    expect((await pickerState(page)).levels[0]).toBe('FF');
+});
+
 test('a thumb drag changes nothing until its release, and then once', async ({ huewell: page }) => {
     await recordCalls(page);
     const blue = await page.evaluate(() => {

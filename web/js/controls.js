@@ -292,23 +292,80 @@ export class ScrollBar {
         event.preventDefault();
     }
 
+    // The part of the bar at x, with the thumb where it stands now.
+    partAt(x) {
+        const thumbLeft = this.thumbLeft(this.position);
+        if (x < ScrollBar.ARROW)
+            return 'less arrow';
+        if (x >= this.width - ScrollBar.ARROW)
+            return 'more arrow';
+        if (x < thumbLeft)
+            return 'less trough';
+        if (x >= thumbLeft + ScrollBar.THUMB)
+            return 'more trough';
+        return 'thumb';
+    }
+
     press(event) {
         if (event.button !== 0)
             return;
         event.preventDefault();
         this.element.focus();
         const x = event.clientX - this.element.getBoundingClientRect().left;
-        const thumbLeft = this.thumbLeft(this.position);
-        if (x < ScrollBar.ARROW)
-            this.setPosition(this.position - 1);
-        else if (x >= this.width - ScrollBar.ARROW)
-            this.setPosition(this.position + 1);
-        else if (x < thumbLeft)
-            this.setPosition(this.position - 1);
-        else if (x >= thumbLeft + ScrollBar.THUMB)
-            this.setPosition(this.position + 1);
+        const part = this.partAt(x);
+        if (part === 'thumb')
+            this.drag(event, x - this.thumbLeft(this.position));
         else
-            this.drag(event, x - thumbLeft);
+            this.hold(event, part);
+    }
+
+    // The desktop's bar steps at once, then, while held, again after half a
+    // second and every 50 ms after, each step raising its change; it pauses
+    // while the pointer is off the part it pressed and steps again at once
+    // when it comes back.
+    static REPEAT_DELAY = 500;
+    static REPEAT_INTERVAL = 50;
+
+    hold(event, part) {
+        const element = this.element;
+        const by = part.startsWith('less') ? -1 : 1;
+        let timer = null;
+        const stop = () => {
+            clearTimeout(timer);
+            timer = null;
+        };
+        const step = (delay) => {
+            if (!element.isConnected) // the program ended meanwhile
+                return;
+            this.setPosition(this.position + by);
+            const end = by < 0 ? this.minimum : this.maximum;
+            if (this.position !== end)
+                timer = setTimeout(() => step(ScrollBar.REPEAT_INTERVAL), delay);
+        };
+        let inside = true;
+        const move = (e) => {
+            const r = element.getBoundingClientRect();
+            const over = e.clientY >= r.top && e.clientY < r.bottom && this.partAt(e.clientX - r.left) === part;
+            if (over === inside)
+                return;
+            inside = over;
+            stop();
+            if (inside)
+                step(ScrollBar.REPEAT_DELAY);
+        };
+        const end = () => {
+            stop();
+            element.removeEventListener('pointermove', move);
+            element.removeEventListener('pointerup', end);
+            element.removeEventListener('pointercancel', end);
+            element.removeEventListener('lostpointercapture', end);
+        };
+        element.setPointerCapture(event.pointerId);
+        element.addEventListener('pointermove', move);
+        element.addEventListener('pointerup', end);
+        element.addEventListener('pointercancel', end);
+        element.addEventListener('lostpointercapture', end);
+        step(ScrollBar.REPEAT_DELAY);
     }
 
     // The thumb follows the pointer; the position, and its change, come at the release.
