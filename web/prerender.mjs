@@ -4,13 +4,17 @@
 // browser paints the window as soon as it has the page, the style sheet, the
 // font and the pictures; the program takes it over when its module arrives.
 //
-//   node prerender.mjs MODULE TEMPLATE OUTPUT
+// The style sheet goes into the page too, and the window's pictures are asked
+// for first, before the program's scripts: nothing the first frame needs
+// waits behind what only the program needs.
+//
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET OUTPUT
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, output] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, output] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -199,10 +203,28 @@ const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace
 const form1 = buildMainWindow(module, module.design());
 const window = body.children.find((child) => child.className === 'mainwindow');
 
+// Every picture of the window, as its img elements ask for it.
+const pictures = [];
+const walk = (element) => {
+    for (const child of element.children ?? []) {
+        if (child.tag === 'img')
+            pictures.push(child);
+        walk(child);
+    }
+};
+walk(window);
+const preloads = pictures.map((img) => `<link rel="preload" as="image" href="${escapeAttribute(img.src)}" `
+    + `imagesrcset="${escapeAttribute(img.srcset)}" fetchpriority="high">`);
+
 let page = readFileSync(template, 'utf8');
+const put = (place, text) => {
+    if (!page.includes(place))
+        throw new Error(`prerender: ${template} has no ${place}`);
+    page = page.replace(place, () => text);
+};
 page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
-if (!page.includes('<!-- the main window -->'))
-    throw new Error(`prerender: ${template} has no place for the main window`);
-page = page.replace('<!-- the main window -->', window.html());
+put('<link rel="stylesheet" href="huewell.css">', `<style>\n${readFileSync(stylesheet, 'utf8')}</style>`);
+put('<!-- the main window\'s pictures -->', preloads.join('\n'));
+put('<!-- the main window -->', window.html());
 writeFileSync(output, page);
 form1.picker.delete();
