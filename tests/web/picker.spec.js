@@ -189,12 +189,15 @@ for (const action of sliderActions) {
 
 // The mouse held on an arrow or in the trough steps the slider again and
 // again, each step raising its change as the desktop's does, to the end of
-// its travel; the pointer taken off the part it pressed pauses it.
+// its travel, or in the trough until the thumb lies under the pointer; the
+// pointer taken off the part it pressed pauses it.
 const holds = [
     { title: 'the right arrow', from: 0, to: 5, x: 276 },
     { title: 'the left arrow', from: 5, to: 0, x: 5 },
     { title: 'the trough right of the thumb', from: 0, to: 5, x: 250 },
     { title: 'the trough left of the thumb', from: 5, to: 0, x: 20 },
+    { title: 'the middle of the trough, right of the thumb', from: 0, to: 2, x: 130 },
+    { title: 'the middle of the trough, left of the thumb', from: 5, to: 3, x: 160 },
 ];
 
 for (const hold of holds) {
@@ -217,6 +220,7 @@ for (const hold of holds) {
         await page.mouse.move(at.x + hold.x, at.y + 8);
         await page.mouse.down();
         await expect.poll(async () => (await pickerState(page)).sliders[1]).toBe(hold.to);
+        await page.waitForTimeout(700); // longer than the wait before a repeat: no step more
         await page.mouse.up();
         expect(await takeCalls(page)).toEqual(desktop);
         expect(await pickerState(page)).toEqual(last.state);

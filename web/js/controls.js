@@ -322,7 +322,8 @@ export class ScrollBar {
     // The desktop's bar steps at once, then, while held, again after half a
     // second and every 50 ms after, each step raising its change; it pauses
     // while the pointer is off the part it pressed and steps again at once
-    // when it comes back.
+    // when it comes back. Held in the trough, it stops once the thumb lies
+    // under the pointer.
     static REPEAT_DELAY = 500;
     static REPEAT_INTERVAL = 50;
 
@@ -334,17 +335,19 @@ export class ScrollBar {
             clearTimeout(timer);
             timer = null;
         };
+        let x = event.clientX - element.getBoundingClientRect().left;
         const step = (delay) => {
             if (!element.isConnected) // the program ended meanwhile
                 return;
             this.setPosition(this.position + by);
             const end = by < 0 ? this.minimum : this.maximum;
-            if (this.position !== end)
+            if (this.position !== end && this.partAt(x) !== 'thumb')
                 timer = setTimeout(() => step(ScrollBar.REPEAT_INTERVAL), delay);
         };
         let inside = true;
         const move = (e) => {
             const r = element.getBoundingClientRect();
+            x = e.clientX - r.left;
             const over = e.clientY >= r.top && e.clientY < r.bottom && this.partAt(e.clientX - r.left) === part;
             if (over === inside)
                 return;
