@@ -10,7 +10,7 @@
 //
 //   node prerender.mjs MODULE TEMPLATE STYLESHEET OUTPUT
 
-import { readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
@@ -226,5 +226,6 @@ page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}<
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${readFileSync(stylesheet, 'utf8')}</style>`);
 put('<!-- the main window\'s pictures -->', preloads.join('\n'));
 put('<!-- the main window -->', window.html());
+mkdirSync(path.dirname(output), { recursive: true }); // the first file of a new site, maybe
 writeFileSync(output, page);
 form1.picker.delete();
