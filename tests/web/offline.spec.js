@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import os from 'node:os';
 import path from 'node:path';
 import { SITE, expect, serveSite, test } from './fixtures.js';
-import { Oracle, button, pickerState } from './helpers.js';
+import { Oracle, box, button, desktopLayout, pickerState } from './helpers.js';
 
 function watch(page) {
     const complaints = [];
@@ -45,6 +45,39 @@ test('after one visit the page opens and works with the network off', async ({ b
     await page.locator('.menubar [data-name="adverts"]').click();
     await page.locator('.menubar [data-name="advert2"]').click();
     expect(await page.locator('.infowindow img').evaluate((img) => img.decode().then(() => img.naturalWidth))).toBe(110);
+    expect(complaints).toEqual([]);
+    await context.close();
+});
+
+test('the window stands before the module arrives, and what was typed into it stays', async ({ browser, site }) => {
+    const context = await browser.newContext();
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await context.route('**/huewell.wasm', async (route) => {
+        await held;
+        await route.continue();
+    });
+    const page = await context.newPage();
+    const complaints = watch(page);
+    await page.goto(site);
+    // Drawn from the page alone: every control of the desktop's layout, at its place.
+    const layout = desktopLayout();
+    for (const control of layout.controls.filter((c) => c.name === 'Text1' || c.name.startsWith('HScroll'))) {
+        const at = await page.locator(control.index >= 0
+            ? `[data-name="${control.name}"][data-index="${control.index}"]` : `[data-name="${control.name}"]`).boundingBox();
+        expect(at && [at.width, at.height], `${control.name}(${control.index})`).toEqual([control.w, control.h]);
+    }
+    await expect(page.locator('.mainwindow img')).toHaveCount(2);
+    await page.locator('[data-name="Text1"][data-index="4"]').click();
+    await page.keyboard.type('typed early');
+    expect(await page.evaluate(() => globalThis.huewell)).toBeUndefined();
+    release();
+    await opened(page);
+    await expect(box(page, 4)).toHaveValue('typed early');
+    await expect(box(page, 4)).toBeFocused();
+    await expect(page.locator('.mainwindow')).toHaveCount(1);
+    await page.keyboard.type('!');
+    await expect(box(page, 4)).toHaveValue('typed early!');
     expect(complaints).toEqual([]);
     await context.close();
 });

@@ -175,6 +175,8 @@ function exit(form1, again) {
 // the live one, handing over what was typed into it and the focus.
 export function begin(module) {
     const painted = document.querySelector('.mainwindow');
+    // Taken before the new window's first control takes the focus.
+    const focused = painted && painted.contains(document.activeElement) ? document.activeElement : null;
     const form1 = buildMainWindow(module, module.design());
     if (painted) {
         for (const box of form1.boxes) {
@@ -183,7 +185,7 @@ export function begin(module) {
                 continue;
             if (before.value !== box.element.value)
                 box.element.value = before.value;
-            if (document.activeElement === before) {
+            if (focused === before) {
                 box.element.focus();
                 box.element.setSelectionRange(before.selectionStart, before.selectionEnd, before.selectionDirection);
             }
