@@ -353,6 +353,10 @@ const edits = [
         title: 'a key typed over a selection in a full paragraph replaces it',
         holds: a(8192), at: [10, 20], keys: ['xy'], lands: `${a(10)}xy${a(8172)}`,
     },
+    {
+        title: 'an input method\'s word, composed and committed, keeps only the start that fits',
+        holds: `${a(8190)}\nz`, at: [8190], compose: 'xyz', lands: `${a(8190)}xy\nz`,
+    },
 ];
 
 for (const edit of edits) {
@@ -367,6 +371,12 @@ for (const edit of edits) {
         if (edit.paste !== undefined) {
             await page.evaluate((paste) => navigator.clipboard.writeText(paste), edit.paste);
             await page.keyboard.press('Control+V');
+        }
+        if (edit.compose !== undefined) {
+            const input = await page.context().newCDPSession(page);
+            await input.send('Input.imeSetComposition', { text: edit.compose, selectionStart: 0, selectionEnd: 0 });
+            await input.send('Input.insertText', { text: edit.compose }); // commits it
+            await input.detach();
         }
         for (const key of edit.keys ?? []) {
             if (/^[A-Z][a-z]+$/.test(key))

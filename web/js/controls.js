@@ -120,7 +120,7 @@ export class TextBox {
         this.setColour(spec.back);
     }
 
-    // Whatever inserts text (a key, a paste, a replacement), of
+    // Whatever inserts text (a key, a paste, an input method), of
     // what would break a limit only the start lands: a paragraph the browser
     // must lay out whole grows slow to edit, as on the desktop.
     holdParagraphs(total, paragraph) {
@@ -145,6 +145,25 @@ export class TextBox {
             }
             element.setRangeText(start, selectionStart, selectionEnd, 'end');
             element.dispatchEvent(new InputEvent('input', { inputType: event.inputType, data: start, bubbles: true }));
+        });
+        // An input method's text cannot be refused while it is composed; of
+        // what it commits, only the start that fits stays.
+        let before = null;
+        element.addEventListener('compositionstart', () => {
+            before = { value: element.value, start: element.selectionStart, end: element.selectionEnd };
+        });
+        element.addEventListener('compositionend', (event) => {
+            const was = before;
+            before = null;
+            const text = (event.data || '').replace(/\r\n?/g, '\n');
+            if (!was || !text)
+                return;
+            const fits = fitting(was.value, was.start, was.end, text, total, paragraph);
+            if (fits === text.length)
+                return;
+            const landed = element.value.length - was.value.length + (was.end - was.start);
+            element.setRangeText(text.slice(0, fits), was.start, was.start + landed, 'end');
+            element.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text.slice(0, fits), bubbles: true }));
         });
     }
 
