@@ -86,6 +86,21 @@ QString ProblemBeforeStart(int argc, char* argv[])
         + kVirtualDisplayHint;
 }
 
+// Qt paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
+// colour-mapped one, say) and then crashes laying out a text cursor.
+constexpr int kLeastDepth = 15;
+
+QString ProblemAfterStart(int depth, const QString& display)
+{
+    if (depth >= kLeastDepth)
+        return {};
+    return QStringLiteral("the display \"%1\" has %2-bit colour, and Huewell needs at least %3 bits a pixel; "
+                          "start it on a display with more colours")
+        .arg(display)
+        .arg(depth)
+        .arg(kLeastDepth);
+}
+
 QString DescribeFailedStart(const QStringList& messages)
 {
     const QString all = messages.join(QLatin1Char('\n'));
