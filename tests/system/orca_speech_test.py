@@ -78,7 +78,8 @@ WALK = [
     ("Space on Random", ["space"], ["notification Boxes recoloured. Colour box 9 selected, ..."]),
     # The menu bar's keyboard mode needs Alt's press and release to reach the program in order,
     # which Qt 6.4's key forwarding to Orca does not keep when Orca answers late; About is chosen
-    # here as Orca's fallback does, by the menu entry's action. Orca reads the window's sections
+    # here as Orca's fallback does, by the menu entry's action. A later Qt keeps the order when
+    # this step passes with the keys ["alt", "Right", "Return"] in place of ABOUT. Orca reads the window's sections
     # top to bottom across its two columns, each after its caption.
     ("About chosen: the About window opens", [ABOUT], [
         f"{ABOUT_TITLE} dialog What this program does. This program will help you pick a combination of"
