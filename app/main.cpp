@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
         }
     }
     ui::ApplyProgramStyle();
-    // The information windows have no icon of their own and show the program's.
+    // The program's icon, set once: every window shows it, and none sets its
+    // own (the window system is handed it once a window, as it is created).
     QApplication::setWindowIcon(ui::ProgramIcon());
     ui::InstallAccessibility();
 
