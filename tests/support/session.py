@@ -35,17 +35,29 @@ def in_private_session_bus(marker, drop=()):
     sys.exit(subprocess.call(["dbus-run-session", "--", *argv], env=env))
 
 
-def design_windows():
-    """Every window of the design: {form: (width, height, title)} in logical pixels."""
+def _design_lines():
     tool = os.environ.get("HUEWELL_LAYOUT", "")
     if not os.access(tool, os.X_OK):
         raise RuntimeError(f"HUEWELL_LAYOUT does not name the design_layout tool of a build ({tool!r})")
+    return subprocess.run([tool], check=True, capture_output=True, text=True).stdout.splitlines()
+
+
+def design_windows():
+    """Every window of the design: {form: (width, height, title)} in logical pixels."""
     windows = {}
-    for line in subprocess.run([tool], check=True, capture_output=True, text=True).stdout.splitlines():
-        fields = line.split(" ", 4)
+    for fields in (line.split(" ", 4) for line in _design_lines()):
         if fields[0] == "window":
             windows[fields[1]] = (int(fields[2]), int(fields[3]), fields[4])
     return windows
+
+
+def design_place(name, index=-1, form="Form1"):
+    """Where a control is, (x, y, width, height) in logical pixels from the top left of its
+    window's client area."""
+    for fields in (line.split(" ") for line in _design_lines()):
+        if fields[0] == "control" and fields[1:4] == [form, name, str(index)]:
+            return tuple(int(f) for f in fields[4:8])
+    raise KeyError(f"no control {name} {index} in {form}")
 
 
 def design_title(form="Form1"):

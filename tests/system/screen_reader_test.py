@@ -282,7 +282,9 @@ class Checks:
         menu_bar = [a for a in walk(frame) if a.get_role_name() == "menu bar"][0]
         below = menu_bar.get_extents(Atspi.CoordType.SCREEN)
         mark = self.log.mark()
-        Atspi.generate_mouse_event(below.x + 300, below.y + below.height + 10, "b1c")
+        banner_x, banner_y, banner_width, _ = session.design_place("Image1")
+        Atspi.generate_mouse_event(below.x + banner_x + banner_width // 2, below.y + below.height + banner_y // 2,
+                                   "b1c")
         self.log.wait_for(mark, [("object:state-changed:focused", self.boxes[0].path, 1)], "focus in box 1")
         box = self.boxes[1]
         mark = self.log.mark()
