@@ -36,6 +36,13 @@ _run_on_exit() {
     return "$status"
 }
 
+# Ends process PID if it is still a running child of this script: an id
+# that has been waited for may by now belong to another program.
+end_child() {
+    [[ " $(jobs -pr | tr '\n' ' ') " == *" $1 "* ]] && kill "$1" 2>/dev/null
+    return 0
+}
+
 # Makes a scratch directory, removed at exit, and puts its path in the
 # variable named VAR (not a $(...) call, whose clean-up would be lost):
 #   scratch_dir work
@@ -282,7 +289,7 @@ start_main_window() {
         env "$@" &
     fi
     app=$!
-    on_exit "kill $app 2>/dev/null"
+    on_exit "end_child $app"
     menubar=0
     window=$(wait_for_window "$(design_title)") || return 1
     menubar=$(_menubar_height) || return 1

@@ -16,7 +16,7 @@ socket=huewell-test
 weston --backend=x11-backend.so --use-pixman --width=900 --height=700 --socket=$socket --idle-time=0 \
     --no-config --debug --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston=$!
-on_exit "kill $weston 2>/dev/null && wait $weston 2>/dev/null"
+on_exit "end_child $weston; wait $weston 2>/dev/null"
 wait_until test -S "$runtime/$socket" || {
     echo "Weston did not start:"
     cat "$runtime/weston.log"
@@ -25,7 +25,7 @@ wait_until test -S "$runtime/$socket" || {
 
 WAYLAND_DISPLAY=$socket env -u DISPLAY QT_QPA_PLATFORM=wayland "$exe" &
 app=$!
-on_exit "kill $app 2>/dev/null"
+on_exit "end_child $app"
 
 # The compositor's own view of the window: title, application id, and the
 # opaque client area (menu bar and controls) on Weston's screen.
