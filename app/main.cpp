@@ -10,14 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Qt paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
-// colour-mapped one, say) and then crashes laying out a text cursor.
-constexpr int kLeastDepth = 15;
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (const QString problem = ui::ProblemBeforeStart(argc, argv); !problem.isEmpty()) {
@@ -37,15 +29,16 @@ int main(int argc, char* argv[])
     ui::GiveBackDesktopTheme(platformTheme);
     ui::ReleaseStartMessages();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth) {
-        std::fprintf(stderr,
-            "huewell: the display \"%s\" has %d-bit colour, and Huewell needs at least %d bits a pixel; "
-            "start it on a display with more colours\n",
-            qgetenv("DISPLAY").constData(), screen->depth(), kLeastDepth);
-        return EXIT_FAILURE;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const QString problem = ui::ProblemAfterStart(screen->depth(), qEnvironmentVariable("DISPLAY"));
+            !problem.isEmpty()) {
+            std::fprintf(stderr, "huewell: %s\n", qPrintable(problem));
+            return EXIT_FAILURE;
+        }
     }
     ui::ApplyProgramStyle();
-    // The information windows have no icon of their own and show the program's.
+    // The program's icon, set once: every window shows it, and none sets its
+    // own (the window system is handed it once a window, as it is created).
     QApplication::setWindowIcon(ui::ProgramIcon());
     ui::InstallAccessibility();
 

@@ -28,10 +28,8 @@ echo "Start-up, $runs runs of each ..." >&2
 "$root/tools/startup_benchmark.sh" "$runs" >"$results/startup.txt"
 cp "$build/startup.tsv" "$results/startup.tsv"
 
-. "$root/tools/privatexvfb.sh"
+. "$root/tests/support/session.sh"
 start_private_xvfb 1024x768x24
-export XDG_RUNTIME_DIR=$_xvfb_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Instructions from exec to the event loop: callgrind writes a profile as the
 # program enters QCoreApplication::exec, and the program is then ended.
@@ -42,10 +40,7 @@ if command -v valgrind >/dev/null; then
         valgrind --tool=callgrind --dump-before='QCoreApplication::exec*' \
             --callgrind-out-file="$results/callgrind.$name" "$build/$program" >/dev/null 2>&1 &
         pid=$!
-        for _ in $(seq 1200); do
-            [ -s "$results/callgrind.$name.1" ] && break
-            sleep 0.1
-        done
+        wait_until test -s "$results/callgrind.$name.1" || true
         sleep 0.5 # the profile is written in full
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true

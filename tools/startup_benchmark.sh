@@ -17,11 +17,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --target huewell bareqt mapwatch startupreport
 
-. "$root/tools/privatexvfb.sh"
-start_private_xvfb 1024x768x24
-# Same private, quiet environment for both programs.
-export XDG_RUNTIME_DIR=$_xvfb_dir/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+. "$root/tests/support/session.sh"
+start_private_xvfb 1024x768x24 # the same private, quiet environment for both programs
 
 results=$build/startup.tsv
 : >"$results"

@@ -17,10 +17,8 @@ native=${HUEWELL_NATIVE_BUILD:-$root/build/default}
 mapwatch=$native/bench/mapwatch
 program=$native/app/huewell
 if [ -x "$mapwatch" ] && [ -x "$program" ]; then
-    . "$root/tools/privatexvfb.sh"
+    . "$root/tests/support/session.sh"
     start_private_xvfb 1024x768x24
-    export XDG_RUNTIME_DIR=$_xvfb_dir/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
     "$mapwatch" --settle 0 "$program" >/dev/null # fills the page and font caches
     times=()
     for _ in $(seq "$runs"); do

@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "label.h"
-#include "programicon.h"
 #include "scrollbar.h"
 #include "systemcolours.h"
 #include "textbox.h"
@@ -22,7 +21,6 @@ MainWindow::MainWindow(picker::RandomSource* random, QWidget* parent)
 {
     setObjectName(ToQString(design::kForm1.name));
     setWindowTitle(ToQString(design::kForm1.caption));
-    setWindowIcon(ProgramIcon());
     setFont(UiFont(design::kForm1.fontPoints));
 
     auto* client = new QWidget(this);

@@ -86,6 +86,23 @@ QString ProblemBeforeStart(int argc, char* argv[])
         + kVirtualDisplayHint;
 }
 
+// Qt 6.4 paints nothing on a display of fewer than 15 bits a pixel (an 8-bit
+// colour-mapped one, say) and then crashes laying out a text cursor. A later
+// Qt no longer needs the refusal when, without it, x11_start_test passes on
+// the 8-bit Xvfb of no_display_test (start_private_xvfb 800x600x8).
+constexpr int kLeastDepth = 15;
+
+QString ProblemAfterStart(int depth, const QString& display)
+{
+    if (depth >= kLeastDepth)
+        return {};
+    return QStringLiteral("the display \"%1\" has %2-bit colour, and Huewell needs at least %3 bits a pixel; "
+                          "start it on a display with more colours")
+        .arg(display)
+        .arg(depth)
+        .arg(kLeastDepth);
+}
+
 QString DescribeFailedStart(const QStringList& messages)
 {
     const QString all = messages.join(QLatin1Char('\n'));

@@ -20,6 +20,11 @@ QString ProblemBeforeStart(int argc, char* argv[]);
 void HoldStartMessages();
 void ReleaseStartMessages();
 
+// What can be told once the toolkit has started: a screen of too few colours
+// (of `depth` bits a pixel, on the display named `display`). Returns the
+// line to print, or an empty string when the program may go on.
+QString ProblemAfterStart(int depth, const QString& display);
+
 // The line for a start that Qt gave up on, from the messages it gave; public
 // for its test.
 QString DescribeFailedStart(const QStringList& messages);

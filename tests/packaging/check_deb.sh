@@ -6,11 +6,10 @@
 #   check_deb.sh OUT_DIR VERSION
 set -euo pipefail
 shopt -s nullglob
-. "$(dirname "$0")/../../tools/privatexvfb.sh"
+. "$(dirname "$0")/../support/session.sh"
 out=$1
 version=$2
 app_id=org.huewell.Huewell
-window_title="Huewell - the websafe colour picker"
 failures=0
 
 fail() {
@@ -25,17 +24,7 @@ if [ ${#debs[@]} -ne 1 ]; then
 fi
 deb=${debs[0]}
 
-tmp=$(mktemp -d)
-app_pid=
-cleanup() {
-    # Only the processes this script started, by their ids.
-    if [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null; then
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    stop_private_xvfb
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
+scratch_dir tmp
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
@@ -93,44 +82,14 @@ echo "layout and metadata: ok"
 
 # --- The unpacked program starts and maps its main window. ---
 start_private_xvfb 1280x1024x24
-trap cleanup EXIT
-
-mkdir -m 700 "$tmp/home" "$tmp/runtime"
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" \
-    XDG_RUNTIME_DIR="$tmp/runtime" "$root/usr/bin/huewell" >"$tmp/huewell.log" 2>&1 &
-app_pid=$!
-
-# Once an application display name is set, Qt appends " — <display name>" to
-# the title it gives the window system, so the name is matched from its start. Without a window manager every
-# top-level window is a child of the root window.
-mapped=
-for _ in $(seq 300); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        wait "$app_pid" && status=0 || status=$?
-        app_pid=
-        echo "FAIL: huewell exited with status $status before mapping its main window; its output:" >&2
-        cat "$tmp/huewell.log" >&2
-        exit 1
-    fi
-    for id in $(xwininfo -root -children 2>/dev/null | grep -F "\"$window_title" | awk '{print $1}'); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            mapped=$id
-        fi
-    done
-    [ -n "$mapped" ] && break
-    sleep 0.1
-done
-if [ -z "$mapped" ]; then
-    echo "FAIL: no top-level window named '$window_title' was mapped within 30 s; windows:" >&2
+mkdir -m 700 "$tmp/home"
+log=$tmp/huewell.log
+start_main_window -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" \
+    "$root/usr/bin/huewell" || {
+    echo "FAIL: the installed program did not map its main window as designed; windows:" >&2
     xwininfo -root -children >&2 || true
-    echo "huewell's output:" >&2
-    cat "$tmp/huewell.log" >&2
     exit 1
-fi
-echo "huewell mapped its main window ($mapped)"
-
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=
-stop_private_xvfb
+}
+echo "huewell mapped its main window ($window)"
+exit_through_menu
 echo "installed program starts: ok"

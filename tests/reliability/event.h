@@ -5,6 +5,7 @@
 // window; and what a click lands on, by the layout.
 
 #include "model.h"
+#include "selections.h"
 
 #include <cstdint>
 #include <iterator>
@@ -39,14 +40,14 @@ enum class Part { LeftArrow, RightArrow, TroughLeft, TroughRight };
 // or the cancel button and no caption carries an access key.
 enum class Key { Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Return, Escape, AltLetter };
 enum class Button { Left, Right, Middle };
-enum class Selection { Clipboard, Primary };
+using testsupport::Selection;
 // Who holds a selection: this program (with text, or data of an odd type),
 // nobody, another program that answers, or a client that takes it and never
 // answers a request for it.
 enum class Owner { Program, Nobody, OtherProgram, Silent };
 // How the user pastes: the keys, the edit menu of the box, or a middle click
 // (which pastes the primary selection).
-enum class Via { CtrlV, ShiftInsert, ContextMenu, MiddleClick };
+using Via = testsupport::PasteRoute;
 
 // The kinds of data an owner offers: plain text first, then odd types; the
 // payload is the event's text, taken as bytes.

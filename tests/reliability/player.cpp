@@ -7,6 +7,7 @@
 #include "label.h"
 #include "mainwindow.h"
 #include "mainwindowlayout.h"
+#include "pasteroutes.h"
 #include "scrollbar.h"
 #include "selectionowners.h"
 #include "textbox.h"
@@ -148,7 +149,7 @@ Player::Player(const Sabotage& sabotage)
     m_size = m_window->size();
     if (OnRealDisplay()) {
         // Every run starts with nobody holding either selection.
-        m_owners = std::make_unique<SelectionOwners>();
+        m_owners = std::make_unique<testsupport::SelectionOwners>();
         if (!m_owners->error()) {
             catchUp();
             for (const Selection selection : {Selection::Clipboard, Selection::Primary}) {
@@ -390,42 +391,44 @@ std::optional<Failure> Player::dragThumb(const Event& e)
     return std::nullopt;
 }
 
+std::optional<Failure> Player::openAdvertsMenu()
+{
+    clickAt(m_handle, Qt::LeftButton,
+        m_menuBar->mapTo(m_window.get(), m_menuBar->actionGeometry(m_adverts->menuAction()).center()));
+    if (!QTest::qWaitFor([this] { return m_adverts->isVisible(); }, kHangGuardMs))
+        return Failure {"menu", "the Adverts menu did not open"};
+    return std::nullopt;
+}
+
 std::optional<Failure> Player::openFromMenu(int which)
 {
-    QMenuBar* bar = m_window->menuBar();
     if (which == 0) {
-        QAction* about = bar->findChild<QAction*>(kWindowObjects[0]);
-        clickAt(m_handle, Qt::LeftButton, bar->mapTo(m_window.get(), bar->actionGeometry(about).center()));
+        QAction* about = m_menuBar->findChild<QAction*>(kWindowObjects[0]);
+        clickAt(m_handle, Qt::LeftButton,
+            m_menuBar->mapTo(m_window.get(), m_menuBar->actionGeometry(about).center()));
         return std::nullopt;
     }
-    QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    clickAt(m_handle, Qt::LeftButton,
-        bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
-    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, kHangGuardMs))
-        return Failure {"menu", "the Adverts menu did not open"};
-    QAction* entry = adverts->findChild<QAction*>(kWindowObjects[which]);
+    if (auto failure = openAdvertsMenu())
+        return failure;
+    QAction* entry = m_adverts->findChild<QAction*>(kWindowObjects[which]);
     if (!entry)
-        entry = adverts->actions().value(which - 1);
-    clickAt(adverts->windowHandle(), Qt::LeftButton, adverts->actionGeometry(entry).center());
-    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, kHangGuardMs))
+        entry = m_adverts->actions().value(which - 1);
+    clickAt(m_adverts->windowHandle(), Qt::LeftButton, m_adverts->actionGeometry(entry).center());
+    if (!QTest::qWaitFor([this] { return !m_adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "the Adverts menu stayed open after its entry was chosen"};
     return std::nullopt;
 }
 
 std::optional<Failure> Player::cancelMenu()
 {
-    QMenuBar* bar = m_window->menuBar();
-    QMenu* adverts = bar->findChild<QMenu*>("adverts");
-    clickAt(m_handle, Qt::LeftButton,
-        bar->mapTo(m_window.get(), bar->actionGeometry(adverts->menuAction()).center()));
-    if (!QTest::qWaitFor([adverts] { return adverts->isVisible(); }, kHangGuardMs))
-        return Failure {"menu", "the Adverts menu did not open"};
-    QTest::keyClick(adverts->windowHandle(), Qt::Key_Escape);
-    if (!QTest::qWaitFor([adverts] { return !adverts->isVisible(); }, kHangGuardMs))
+    if (auto failure = openAdvertsMenu())
+        return failure;
+    QTest::keyClick(m_adverts->windowHandle(), Qt::Key_Escape);
+    if (!QTest::qWaitFor([this] { return !m_adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "Escape left the Adverts menu open"};
     // The first Escape leaves the menu bar selected, as on the desktops the
     // program follows; the second gives the keyboard back to the window.
-    if (QApplication::focusWidget() == bar)
+    if (QApplication::focusWidget() == m_menuBar)
         QTest::keyClick(m_handle, Qt::Key_Escape);
     return std::nullopt;
 }
@@ -492,50 +495,10 @@ std::optional<Failure> Player::paste(const Event& e)
     if (!e.text.empty())
         QGuiApplication::clipboard()->setText(
             QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size())));
-    switch (e.via) {
-    case Via::CtrlV:
-        QTest::keyClick(m_handle, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Via::ShiftInsert:
-        QTest::keyClick(m_handle, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Via::ContextMenu:
-        return pasteFromEditMenu(e.action == Action::Paste ? m_model.focus() : e.index);
-    case Via::MiddleClick: {
-        Event middle;
-        middle.button = Button::Middle;
-        click(toWindow(boxPoint(e.index, 0.5, 0.5)), middle);
-        break;
-    }
-    }
-    return std::nullopt;
-}
-
-std::optional<Failure> Player::pasteFromEditMenu(int box)
-{
-    // The edit menu runs on its own while the test waits; its Paste entry
-    // is clicked as soon as the menu shows, or the menu left when Paste is
-    // greyed out (nothing to paste).
-    bool handled = false;
-    QTimer chooser;
-    chooser.callOnTimeout([&] {
-        // Choosing an entry closes the menu, which then deletes itself.
-        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || !menu->windowHandle())
-            return;
-        chooser.stop();
-        handled = true;
-        // Qt names the entries of the editors' own menus.
-        const auto entry = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        if (entry && entry->isEnabled())
-            clickAt(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(entry).center());
-        if (menu && menu->isVisible())
-            menu->close();
-    });
-    chooser.start(0);
-    clickAt(m_handle, Qt::RightButton, toWindow(boxPoint(box, 0.5, 0.5)));
-    if (!QTest::qWaitFor([&] { return handled; }, kHangGuardMs))
-        return Failure {"menu", "the edit menu of box " + std::to_string(box) + " did not open"};
+    const int box = e.action == Action::Paste ? m_model.focus() : e.index;
+    if (auto error = testsupport::PasteBy(e.via, m_handle,
+            toWindow(boxPoint(e.via == Via::MiddleClick ? e.index : box, 0.5, 0.5)), m_owners != nullptr))
+        return Failure {"menu", *error + " (box " + std::to_string(box) + ")"};
     return std::nullopt;
 }
 
@@ -681,15 +644,22 @@ std::optional<Failure> Player::walkMenu(const Event& e)
     return std::nullopt;
 }
 
+bool RestartIfEnded(std::unique_ptr<Player>& player, const Player::Sabotage& sabotage)
+{
+    if (!player->ended())
+        return false;
+    // Exit ended the program, as it should; the user starts it again.
+    player.reset();
+    player = std::make_unique<Player>(sabotage);
+    return true;
+}
+
 std::optional<std::pair<std::size_t, Failure>> Replay(
     const std::vector<Event>& events, const Player::Sabotage& sabotage)
 {
     auto player = std::make_unique<Player>(sabotage);
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (player->ended()) {
-            player.reset(); // the program ended through Exit; the user starts it again
-            player = std::make_unique<Player>(sabotage);
-        }
+        RestartIfEnded(player, sabotage);
         if (auto failure = player->play(events[i]))
             return std::make_pair(i, *failure);
     }

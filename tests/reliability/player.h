@@ -36,10 +36,11 @@ class Label;
 class ScrollBar;
 class TextBox;
 } // namespace ui
+namespace testsupport {
+class SelectionOwners;
+} // namespace testsupport
 
 namespace reliability {
-
-class SelectionOwners;
 
 struct Failure {
     std::string category; // which kind of check, e.g. "box colour", "focus"
@@ -111,12 +112,12 @@ private:
     std::optional<Failure> perform(const Event& event);
     void click(QPoint at, const Event& event);
     std::optional<Failure> dragThumb(const Event& event);
+    std::optional<Failure> openAdvertsMenu(); // clicked open on the menu bar
     std::optional<Failure> openFromMenu(int window);
     std::optional<Failure> cancelMenu();
     std::optional<Failure> resizeAndRestore(const Event& event);
     std::optional<Failure> own(const Event& event);
     std::optional<Failure> paste(const Event& event);
-    std::optional<Failure> pasteFromEditMenu(int box);
     std::optional<Failure> dragText(const Event& event);
     std::optional<Failure> walkMenu(const Event& event);
     std::optional<Failure> checkMenu(const MenuState& want, const std::string& after) const;
@@ -143,7 +144,7 @@ private:
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_adverts = nullptr;
     QImage m_restingMenuBar; // as it looks with no entry current
-    std::unique_ptr<SelectionOwners> m_owners; // on a real display only
+    std::unique_ptr<testsupport::SelectionOwners> m_owners; // on a real display only
     QTimer m_dragWatch;
     std::string m_dragStarted; // which box started a drag, if one did
     std::vector<QPointer<QWidget>> m_placed; // in the order of layout::kControls
@@ -152,6 +153,10 @@ private:
     long m_played = 0;
     bool m_started = false;
 };
+
+// Once Exit has ended the program, starts it again in a fresh window, as
+// the user would; true if it did.
+bool RestartIfEnded(std::unique_ptr<Player>& player, const Player::Sabotage& sabotage);
 
 // Plays the events on a fresh window; the index of the failing event and
 // the failure, if one fails.

@@ -180,12 +180,8 @@ Outcome Run(std::uint64_t seed, std::uint64_t events, const Player::Sabotage& sa
     auto player = std::make_unique<Player>(sabotage);
     g_blackBox.start(seed);
     for (std::uint64_t n = 0; n < events; ++n) {
-        if (player->ended()) {
-            // Exit ended the program, as it should; the user starts it again.
-            player.reset();
-            player = std::make_unique<Player>(sabotage);
+        if (RestartIfEnded(player, sabotage))
             ++outcome.restarts;
-        }
         outcome.played.push_back(generator.next(player->model()));
         const std::string what = Describe(outcome.played.back());
         g_blackBox.record(n, what);

@@ -3,18 +3,12 @@
 # must not cost it a single text. Starts the real program on a private X
 # server under each broken configuration, takes a screenshot and looks for
 # dark text pixels among light background in every captioned control.
-# Usage: broken_font_config_test.sh HUEWELL PRIVATEXVFB_SH
+# Usage: broken_font_config_test.sh HUEWELL
 set -uo pipefail
 exe=$1
-. "$2"
+. "$(dirname "$0")/../support/session.sh"
 start_private_xvfb || exit 1
-
-work=$(mktemp -d)
-finish() {
-    stop_private_xvfb
-    rm -rf "$work"
-}
-trap finish EXIT
+scratch_dir work
 
 : >"$work/empty.conf"
 printf '<?xml version="1.0"?>\n<fontconfig><dir>/nowhere</dir><match target="pattern"' >"$work/truncated.conf"
@@ -31,23 +25,24 @@ cases=(
     "missing configuration directory|FONTCONFIG_PATH=$work/absent FONTCONFIG_FILE=fonts.conf"
 )
 
-# Regions of the client area (x y width height) that must show text: the
-# nine hex codes, the three level labels, the five buttons, the two frame
-# captions and the sample text in box 1.
-regions=()
-lefts=(16 104 200)
-tops=(24 56 88)
-for i in 0 1 2 3 4 5 6 7 8; do
-    regions+=("value label $i|$((424 + lefts[i % 3])) $((320 + tops[i / 3])) 65 17")
-done
-for c in 0 1 2; do
-    regions+=("level label $c|352 $((176 + 48 * c)) 25 17")
-done
-names=(Reset Random Black White Grey)
-for b in 0 1 2 3 4; do
-    regions+=("${names[$b]} button|$((40 + 72 * b + 4)) 356 49 25")
-done
-regions+=("caption Colour controls|40 136 140 18" "caption Colour values|432 320 120 14" "sample text in box 1|522 42 85 60")
+# Regions of the window (x y width height) that must show text: the nine
+# hex codes, the three level labels, the five buttons, the two frame
+# captions and the sample text in box 1. Placed once the menu bar is known.
+regions_below() {
+    regions=()
+    for i in 0 1 2 3 4 5 6 7 8; do
+        regions+=("value label $i|$(place Lblvalues "$i")")
+    done
+    for c in Label1 Label3 Label4; do
+        regions+=("level label $c|$(place "$c")")
+    done
+    for b in Command1 Command2 Command3 Command4 Command5; do
+        regions+=("$b button|$(moved 4 4 -8 -8 $(place "$b"))")
+    done
+    regions+=("caption Colour controls|$(moved 8 0 0 0 $(place Frame2 | cut -d' ' -f1,2) 140 18)"
+        "caption Colour values|$(moved 8 0 0 0 $(place Frame4 | cut -d' ' -f1,2) 120 14)"
+        "sample text in box 1|$(moved 2 2 0 0 $(place Text1 1 | cut -d' ' -f1,2) 85 60)")
+}
 
 # Counts dark and light pixels in a region of a screenshot: "dark light".
 count_pixels() {
@@ -62,25 +57,22 @@ for entry in "${cases[@]}"; do
     name=${entry%%|*}
     settings=${entry#*|}
     log="$work/log"
-    env XDG_CACHE_HOME="$work/cache" $settings "$exe" >"$log" 2>&1 &
-    app=$!
-    if ! window=$(wait_for_window "Huewell - the websafe colour picker"); then
-        echo "$name: no window; the program said:"
+    if ! start_main_window XDG_CACHE_HOME="$work/cache" $settings "$exe"; then
+        echo "$name: no main window as designed; the program said:"
         cat "$log"
         kill "$app" 2>/dev/null
         failed=1
         continue
     fi
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    menubar=$((HEIGHT - 463))
-    wait_for_pixel "$window" 564 $((menubar + 100)) FFFFFF || failed=1 # box 1: the first paint
+    regions_below
+    wait_for_first_paint || failed=1
     shot="$work/shot.png"
     import -window "$window" "$shot"
 
     missing=()
     for region in "${regions[@]}"; do
         read -r x y w h <<<"${region#*|}"
-        read -r dark light <<<"$(count_pixels "$shot" "$x" $((y + menubar)) "$w" "$h")"
+        read -r dark light <<<"$(count_pixels "$shot" "$x" "$y" "$w" "$h")"
         # Glyphs on a background: some dark pixels, and plenty of light ones.
         if [ "$dark" -lt 10 ] || [ "$light" -lt $((w * h / 4)) ]; then
             missing+=("${region%%|*} ($dark dark, $light light)")
@@ -96,7 +88,7 @@ for entry in "${cases[@]}"; do
     fi
 
     # Exit sits first on the menu bar; the program must leave cleanly.
-    exit_through_menu "$window" "$app" "$menubar"
+    exit_through_menu
     status=$?
     if [ "$status" -ne 0 ]; then
         echo "$name: exit status $status; the program said:"

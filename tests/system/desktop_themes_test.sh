@@ -15,15 +15,10 @@ tools=$2
 entry_file=$3
 keep=${4:-} # where to leave the screenshots, if anywhere
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry_file")
-here=$(dirname "$0")
-. "$here/../../tools/privatexvfb.sh"
+. "$(dirname "$0")/../support/session.sh"
 start_private_xvfb 1600x1200x24
-work=$(mktemp -d)
-app=
-trap 'kill ${app:-} 2>/dev/null || true; rm -rf "$work"; stop_private_xvfb' EXIT
+scratch_dir work
 start_window_manager
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A dark KDE colour scheme and desktop fonts far from the program's own.
 mkdir -p "$work/kde"
@@ -74,22 +69,6 @@ measure() {
     fi
 }
 
-# Waits for a window of the program that is not among the ones given.
-wait_for_new_window() {
-    local known=" $* " id
-    for _ in $(seq 600); do
-        for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-            [[ $known == *" $id "* ]] || {
-                echo "$id"
-                return 0
-            }
-        done
-        sleep 0.1
-    done
-    echo "no new window appeared" >&2
-    return 1
-}
-
 # The window's icon sizes and class, as the window manager reads them.
 check_identity() {
     local name=$1 window=$2 sizes class
@@ -101,35 +80,44 @@ check_identity() {
         fail "$name: window class '$class', the desktop entry's StartupWMClass '$wm_class'"
 }
 
+# A frame's caption: a strip WIDTH x HEIGHT over the top edge of frame FRAME
+# of window FORM, DX in from its left, as X,Y,W,H.
+caption_rect() {
+    local x y _
+    read -r x y _ <<<"$(place "$2" -1 "$1")"
+    echo "$((x + $3)),$((y - 2)),$4,$5"
+}
+
 # Raises the window and gives it the keyboard, as a click on it would.
 activate() {
     timeout 20 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
 }
 
+# The window manager may still be mapping it: wait for the pale yellow
+# or white background to show at the top left of the client area.
 shoot() {
-    local window=$1 shot=$2
-    # The window manager may still be mapping it: wait for the pale yellow
-    # or white background to show at the top left of the client area.
-    for _ in $(seq 600); do
-        import -window "$window" "$shot" 2>/dev/null && case $(pixel_at "$shot" 2 "${3:-40}") in
-        FFFFC0 | FFFFFF) return 0 ;;
-        esac
-        sleep 0.1
-    done
+    wait_until _background_shown "$@" || true
+}
+_background_shown() {
+    import -window "$1" "$2" 2>/dev/null && case $(pixel_at "$2" 2 "${3:-40}") in
+    FFFFC0 | FFFFFF) return 0 ;;
+    *) return 1 ;;
+    esac
 }
 
+read -r _ about_form advert_forms <<<"$(design_forms | tr '\n' ' ')"
+read -ra advert_forms <<<"$advert_forms"
 reference=
 for entry in "${themes[@]}"; do
     theme=${entry%%|*}
     settings=${entry#*|}
     tag=$(tr ' ' '-' <<<"$theme")
     theme_failed=0
-    env $settings "$exe" >"$work/log" 2>&1 &
-    app=$!
-    main=$(wait_for_window "Huewell - the websafe colour picker" 60)
+    log=$work/log
+    start_main_window $settings "$exe"
+    main=$window
     activate "$main"
-    menubar=$(menubar_height "$main" 717 463)
-    wait_for_pixel "$main" 564 $((menubar + 100)) FFFFFF
+    wait_for_first_paint
     shot=$work/$tag-main.png
     import -window "$main" "$shot"
 
@@ -144,44 +132,42 @@ for entry in "${themes[@]}"; do
     fi
 
     rects=()
-    for b in 0 1 2 3 4; do rects+=("$((44 + 72 * b)),$((menubar + 356)),49,25"); done # inside the frame
-    for i in 0 1 2 3 4 5 6 7 8; do
-        lefts=(16 104 200)
-        rects+=("$((424 + lefts[i % 3])),$((menubar + 320 + 24 + 32 * (i / 3))),65,17")
-    done
-    for c in 0 1 2; do rects+=("352,$((menubar + 176 + 48 * c)),25,17"); done
-    rects+=("38,$((menubar + 134)),120,24" "430,$((menubar + 318)),90,20")
-    rects+=("1,1,34,$((menubar - 2))" "36,1,42,$((menubar - 2))" "80,1,52,$((menubar - 2))") # Exit, About, Adverts
+    for b in Command1 Command2 Command3 Command4 Command5; do rects+=("$(moved 4 4 -8 -8 $(place $b))"); done
+    for i in 0 1 2 3 4 5 6 7 8; do rects+=("$(place Lblvalues "$i")"); done
+    for c in Label1 Label3 Label4; do rects+=("$(place $c)"); done
+    for entry in exit about adverts; do rects+=("$(menu_place $entry)"); done
+    rects=("${rects[@]// /,}" "$(caption_rect Form1 Frame2 6 120 24)" "$(caption_rect Form1 Frame4 6 90 20)")
     measure "main window" "$shot" "${rects[@]}"
     check_identity "main window" "$main"
 
     # About, then each advert, through the menu bar.
     known=("$main")
-    xdotool mousemove --window "$main" 55 $((menubar / 2)) click 1
+    click_menu about
     about=$(wait_for_new_window "${known[@]}")
     known+=("$about")
     shoot "$about" "$work/$tag-about.png"
     check_identity "About window" "$about"
-    measure "About window" "$work/$tag-about.png" \
-        16,94,200,24 16,214,120,24 288,94,150,24 288,246,150,24 288,366,90,24
+    measure "About window" "$work/$tag-about.png" $(caption_rect "$about_form" Frame2 8 200 24) \
+        $(caption_rect "$about_form" Frame3 8 120 24) $(caption_rect "$about_form" Frame4 8 150 24) \
+        $(caption_rect "$about_form" Frame5 8 150 24) $(caption_rect "$about_form" Frame1 8 90 24)
 
-    # Title and footer of each advert: Form5, Form4, Form2 in menu order.
-    titles=(16,8,465,33 24,16,465,33 16,16,465,33)
-    footers=(16,320,473,17 8,320,473,17 16,328,473,17)
+    # Title and footer of each advert, in menu order.
     for n in 0 1 2; do
         activate "$main"
-        xdotool mousemove --window "$main" 100 $((menubar / 2)) click 1
+        click_menu adverts
         for _ in $(seq 0 "$n"); do xdotool key Down; done
         xdotool key Return
         advert=$(wait_for_new_window "${known[@]}")
         known+=("$advert")
         shoot "$advert" "$work/$tag-advert$((n + 1)).png" 20
         check_identity "advert $((n + 1))" "$advert"
-        measure "advert $((n + 1))" "$work/$tag-advert$((n + 1)).png" "${titles[$n]}" "${footers[$n]}"
+        form=${advert_forms[$n]}
+        measure "advert $((n + 1))" "$work/$tag-advert$((n + 1)).png" "$(place Label1 -1 "$form" | tr ' ' ,)" \
+            "$(place Label12 -1 "$form" | tr ' ' ,)"
     done
 
     activate "$main"
-    if ! exit_through_menu "$main" "$app" "$menubar"; then
+    if ! exit_through_menu; then
         fail "Exit did not end the program cleanly; it said:"
         tail -n 40 "$work/log" >&2
     fi

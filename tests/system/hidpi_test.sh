@@ -4,23 +4,22 @@
 set -euo pipefail
 exe=$1
 images=$2
-. "$(dirname "$0")/../../tools/privatexvfb.sh"
+. "$(dirname "$0")/../support/session.sh"
 start_private_xvfb 1600x1200x24
-trap 'kill ${app:-} 2>/dev/null; stop_private_xvfb' EXIT
-start_main_window "$exe" 2
+start_main_window QT_SCALE_FACTOR=2 "$exe"
 
-wait_for_pixel "$window" 1128 $((menubar + 200)) FFFFFF # box 1: the first paint has landed
-work=$(mktemp -d)
+wait_for_first_paint
+scratch_dir work
 import -window "$window" "$work/shot.png"
-# Image1 at (32, 32) logical, its picture one pixel inside the border;
-# Image2 at (32, 416).
+# Each picture one pixel inside its border.
 failed=0
 check_picture() {
-    local name=$1 left=$2 top=$3
+    local name=$1 control=$2 left top _
+    read -r left top _ <<<"$(place "$control")"
     local reference="$images/$name@2x.gif"
     local size
     size=$(identify -format '%wx%h' "$reference")
-    convert "$work/shot.png" -crop "${size}+$((2 * (left + 1)))+$((menubar + 2 * (top + 1)))" +repage "$work/$name.png"
+    convert "$work/shot.png" -crop "${size}+$((left + scale))+$((top + scale))" +repage "$work/$name.png"
     local differing
     differing=$(compare -metric AE "$work/$name.png" "$reference" null: 2>&1 || true)
     local total=$(( ${size%x*} * ${size#*x} ))
@@ -29,7 +28,6 @@ check_picture() {
         failed=1
     fi
 }
-check_picture banner 32 32
-check_picture credit 32 416
-rm -rf "$work"
+check_picture banner Image1
+check_picture credit Image2
 exit "$failed"

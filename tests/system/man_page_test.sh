@@ -6,15 +6,11 @@
 set -uo pipefail
 exe=$1
 page=$2
-here=$(dirname "$0")
-. "$here/../../tools/privatexvfb.sh"
+. "$(dirname "$0")/../support/session.sh"
 start_private_xvfb 1600x1200x24 || exit 1
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-trap 'rm -rf "$runtime"; stop_private_xvfb' EXIT
+scratch_dir work
+log=$work/log
 display=$DISPLAY # the private one, also named on command lines below
-title="Huewell - the websafe colour picker"
 failed=0
 
 # Options are the .BI lines of OPTIONS, variables the .B lines of ENVIRONMENT.
@@ -22,21 +18,14 @@ documented=$(awk '/^\.SH /{section=$2} section=="OPTIONS" && /^\.BI /{print $2}
     section=="ENVIRONMENT" && /^\.B /{print $2}' "$page" | sed 's/\\-/-/; s/"//g')
 
 # Starts the program with the given environment and arguments and expects its
-# window on the private display at width $1; leaves through Exit.
+# main window on the private display as designed (at QT_SCALE_FACTOR when
+# that is given); leaves through Exit.
 shows_window() {
-    local width=$1
-    shift
-    env "$@" >/dev/null 2>&1 &
-    local app=$! window
-    window=$(wait_for_window "$title") || return 1
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$WIDTH" -eq "$width" ] || {
-        echo "window $WIDTH wide, want $width"
-        kill "$app"
+    start_main_window "$@" || {
+        kill "$app" 2>/dev/null
         return 1
     }
-    exit_through_menu "$window" "$app" $((HEIGHT - 463 * width / 717))
+    exit_through_menu
 }
 
 # Still running, not refused, when a few seconds have passed: the platforms
@@ -64,14 +53,14 @@ check() {
     case $1 in
     -platform)
         keeps_running -u DISPLAY -u WAYLAND_DISPLAY "$exe" -platform offscreen &&
-            shows_window 717 "$exe" -platform xcb &&
+            shows_window "$exe" -platform xcb &&
             says 'Wayland compositor "nowhere"' -u DISPLAY WAYLAND_DISPLAY=nowhere "$exe" -platform wayland
         ;;
-    -display) shows_window 717 -u DISPLAY "$exe" -display "$display" ;;
-    DISPLAY) shows_window 717 DISPLAY="$display" "$exe" && says 'X display ":1999"' DISPLAY=:1999 "$exe" ;;
+    -display) shows_window -u DISPLAY "$exe" -display "$display" ;;
+    DISPLAY) shows_window DISPLAY="$display" "$exe" && says 'X display ":1999"' DISPLAY=:1999 "$exe" ;;
     WAYLAND_DISPLAY) says 'Wayland compositor "nowhere"' -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere "$exe" ;;
     QT_QPA_PLATFORM) keeps_running -u DISPLAY QT_QPA_PLATFORM=offscreen "$exe" && says 'plugin "nosuch"' QT_QPA_PLATFORM=nosuch "$exe" ;;
-    QT_SCALE_FACTOR) shows_window 1434 QT_SCALE_FACTOR=2 "$exe" ;;
+    QT_SCALE_FACTOR) shows_window QT_SCALE_FACTOR=2 "$exe" ;;
     QT_DEBUG_PLUGINS)
         # Without it one line; with it Qt's own account comes first.
         local output

@@ -3,12 +3,11 @@
 # current entry (Exit) is highlighted, so the user sees what Space or Return
 # will run; Escape leaves the mode, and Alt then Return runs Exit.
 set -euo pipefail
-exe=$1
-. "$(dirname "$0")/../../tools/privatexvfb.sh"
+. "$(dirname "$0")/../support/session.sh"
 start_private_xvfb
-start_main_window "$exe"
-shot=$(mktemp --suffix=.png)
-trap 'rm -f "$shot"; stop_private_xvfb' EXIT
+start_main_window "$1"
+scratch_dir work
+shot=$work/shot.png
 
 # The share of the Exit entry's pixels in the style's highlight colour.
 exit_highlight() {
@@ -17,22 +16,21 @@ exit_highlight() {
         -fill white -opaque "#308CC6" -format "%[fx:mean]" info:
 }
 
-# Waits until the Exit entry is highlighted ($1 = yes) or plain ($1 = no).
+# Whether the Exit entry is highlighted ($1 = yes) or plain ($1 = no).
+highlighted() {
+    share=$(exit_highlight)
+    if [ "$1" = yes ]; then awk "BEGIN { exit !($share > 0.3) }"; else awk "BEGIN { exit !($share == 0) }"; fi
+}
 wait_for_highlight() {
-    local want=$1 share
-    for _ in $(seq 600); do
-        share=$(exit_highlight)
-        if [ "$want" = yes ] && awk "BEGIN { exit !($share > 0.3) }"; then return 0; fi
-        if [ "$want" = no ] && awk "BEGIN { exit !($share == 0) }"; then return 0; fi
-        sleep 0.1
-    done
-    echo "Exit entry highlighted on $share of its pixels; want highlighted: $want" >&2
+    wait_until highlighted "$1" && return 0
+    echo "Exit entry highlighted on $share of its pixels; want highlighted: $1" >&2
     return 1
 }
 
 # Without a window manager the keyboard goes where the pointer clicked: on
 # the white client area above the banner, which does nothing.
-xdotool mousemove --window "$window" 300 $((menubar + 10)) click 1
+read -r x y w _ <<<"$(place Image1)"
+xdotool mousemove --window "$window" $((x + w / 2)) $(((menubar + y) / 2)) click 1
 wait_for_highlight no
 xdotool key alt
 wait_for_highlight yes
@@ -43,5 +41,5 @@ kill -0 "$app"
 xdotool key alt
 wait_for_highlight yes
 xdotool key Return
-wait_for_exit "$app" "Alt then Return"
+wait_for_exit "Alt then Return"
 echo "Alt highlights Exit, Escape clears it, Alt then Return runs Exit"

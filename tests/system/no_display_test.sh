@@ -3,12 +3,9 @@
 # non-zero status, one clear line, and no abort or core dump.
 set -uo pipefail
 exe=$1
-here=$(dirname "$0")
+. "$(dirname "$0")/../support/session.sh"
+private_runtime_dir # so that Qt has no runtime directory to warn about
 failed=0
-runtime=$(mktemp -d) # so that Qt has no runtime directory to warn about
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
-chmod 700 "$runtime"
 
 # check WHAT STATUS OUTPUT WORD...: a plain failure with one line that holds every WORD.
 check() {
@@ -39,9 +36,7 @@ output=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1999 "$exe" 2>&1)
 check "unreachable DISPLAY" $? "$output" display xvfb-run
 
 # A display of 256 colours, on which Qt can paint nothing: refused before any window.
-. "$here/../../tools/privatexvfb.sh"
 start_private_xvfb 800x600x8
-trap 'rm -rf "$runtime"; stop_private_xvfb' EXIT # the helper set a trap of its own
 output=$("$exe" 2>&1)
 check "8-bit display" $? "$output" "8-bit" "$DISPLAY"
 

@@ -23,14 +23,15 @@ speech-dispatcher, openbox, xdotool, Xvfb, dbus-daemon and at-spi2-core.
 
 import json
 import os
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-HANG_GUARD = 60.0  # seconds; only ever reached when something is broken
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import session  # noqa: E402
+
+TITLE = session.design_title()  # the main window's
+ABOUT_TITLE = session.design_title("Form3")
 EXPLORE = os.environ.get("HUEWELL_ORCA_EXPLORE") == "1"
 
 # Orca's desktop keys, with Num Lock off as on a fresh X server: KP_Enter is
@@ -44,7 +45,7 @@ EXPLORE = os.environ.get("HUEWELL_ORCA_EXPLORE") == "1"
 ABOUT = "the About entry's action"  # not a key: see its step
 WALK = [
     ("launch", [], [
-        "Huewell - the websafe colour picker frame.",
+        f"{TITLE} frame.",
         "Colour box 1 text.", "abcdefghij.", "000000, selected.",
     ]),
     ("Tab to box 2", ["Tab"], ["Colour box 2 text.", "abcdefghij.", "FFFFFF."]),
@@ -77,77 +78,46 @@ WALK = [
     ("Space on Random", ["space"], ["notification Boxes recoloured. Colour box 9 selected, ..."]),
     # The menu bar's keyboard mode needs Alt's press and release to reach the program in order,
     # which Qt 6.4's key forwarding to Orca does not keep when Orca answers late; About is chosen
-    # here as Orca's fallback does, by the menu entry's action. Orca reads the window's sections
+    # here as Orca's fallback does, by the menu entry's action. A later Qt keeps the order when
+    # this step passes with the keys ["alt", "Right", "Return"] in place of ABOUT. Orca reads the window's sections
     # top to bottom across its two columns, each after its caption.
     ("About chosen: the About window opens", [ABOUT], [
-        "About Huewell dialog What this program does. This program will help you pick a combination of"
+        f"{ABOUT_TITLE} dialog What this program does. This program will help you pick a combination of"
         " colours ... About the author. ... How to use it. There's a grid of nine boxes ..."
         " About the adverts. ... Licence. ...",
     ]),
 ]
 
-PROGRAM = None  # the program under test, once started
+DESKTOP = None  # the session, once started
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    if os.environ.get("HUEWELL_ORCA_SESSION") != "1":
-        # A private session bus: CI runs as root with none, and a desktop's own stays untouched.
-        env = dict(os.environ, HUEWELL_ORCA_SESSION="1")
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
-                     "SPEECHD_ADDRESS"):
-            env.pop(name, None)
-        argv = [sys.executable, os.path.abspath(__file__), os.path.abspath(sys.argv[1])]
-        sys.exit(subprocess.call(["dbus-run-session", "--", *argv], env=env))
-    with Desktop() as desktop:
+    session.in_private_session_bus("HUEWELL_ORCA_SESSION", drop=("SPEECHD_ADDRESS",))
+    with Desktop(prefix="huewell-orca-") as desktop:
         failed = walk(desktop, sys.argv[1])
     sys.exit(1 if failed else 0)
 
 
 def wait_until(condition, what):
-    deadline = time.monotonic() + HANG_GUARD
-    while not condition():
-        if PROGRAM is not None and PROGRAM.poll() is not None:
-            raise AssertionError(f"the program exited ({PROGRAM.returncode}) while waiting for {what}")
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        time.sleep(0.05)
+    DESKTOP.wait_until(condition, what)
 
 
-class Desktop:
-    """Xvfb, the accessibility bus, openbox, speech-dispatcher and Orca: each started here and
-    stopped by its id."""
+class Desktop(session.Session):
+    """The private session with the accessibility bus, openbox, speech-dispatcher and Orca."""
 
-    def __init__(self):
-        self.processes = []
-        self.dir = None
-        self.spoken = None
+    spoken = None
 
     def __enter__(self):
-        self.dir = tempfile.mkdtemp(prefix="huewell-orca-")
-        os.environ["XDG_RUNTIME_DIR"] = self.dir
+        global DESKTOP
+        DESKTOP = super().__enter__()
         os.environ["GSETTINGS_BACKEND"] = "memory"  # Orca's and the toolkits' settings stay in memory
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                    "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()  # Xvfb writes the display it took once it accepts clients
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], start_new_session=True,
-                   stderr=subprocess.DEVNULL)
+        self.start_accessibility_bus()
         self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
         self.start_speech()
         self.start_orca()
         return self
-
-    def start(self, argv, **options):
-        process = subprocess.Popen(argv, **options)
-        self.processes.append(process)
-        return process
 
     def start_speech(self):
         """speech-dispatcher on a socket of its own, with one output module: the generic module
@@ -194,26 +164,8 @@ class Desktop:
             return [line.rstrip("\n") for line in spoken]
 
     def run_program(self, program):
-        global PROGRAM
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        PROGRAM = self.start([program], env=env)
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.args[0].endswith("at-spi-bus-launcher"):
-                try:  # with the bus and the registry it started, even when it is gone itself
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            elif process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(timeout=HANG_GUARD)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(self.dir, ignore_errors=True)
-        return False
+        self.start_program([program], env=env)
 
 
 def press(keys):

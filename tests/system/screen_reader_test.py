@@ -15,11 +15,7 @@ dbus-daemon and at-spi2-core.
 """
 
 import os
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 import warnings
 
@@ -28,10 +24,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402 (after the version is pinned)
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import session  # noqa: E402
+
 # PyGObject flags libatspi 2.46's action getters as deprecated; they are the only ones it has.
 warnings.filterwarnings("ignore", category=DeprecationWarning, message="Atspi.Action")
 
-HANG_GUARD = 30.0  # seconds; only ever reached when something is broken
 EVENT_TYPES = [
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
@@ -50,79 +48,30 @@ CHANGE_EVENTS = {NAME, DESCRIPTION, VALUE, SELECTED}
 SELECTED_SUFFIX = ", selected"  # a selected box or hex code says so in its description
 CHANNELS = ("Red", "Green", "Blue")
 BUTTONS = ("White", "Black", "Grey", "Random", "Reset")
-PROGRAM = None  # the program under test, once started
+DESKTOP = None  # the session, once started
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    if os.environ.get("HUEWELL_ATSPI_SESSION") != "1":
-        # A private session bus: CI runs as root with none, and a desktop's own stays untouched.
-        env = dict(os.environ, HUEWELL_ATSPI_SESSION="1")
-        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
-            env.pop(name, None)
-        argv = [sys.executable, os.path.abspath(__file__), os.path.abspath(sys.argv[1])]
-        sys.exit(subprocess.call(["dbus-run-session", "--", *argv], env=env))
-    with Desktop() as desktop:
+    session.in_private_session_bus("HUEWELL_ATSPI_SESSION")
+    with Desktop(prefix="huewell-atspi-") as desktop:
         failed = run_checks(desktop, sys.argv[1])
     sys.exit(1 if failed else 0)
 
 
 # --- the headless desktop ---------------------------------------------------
 
-class Desktop:
-    """Xvfb, the accessibility bus and, later, the program: each started here and stopped by its id."""
-
-    def __init__(self):
-        self.processes = []
-        self.runtime_dir = None
+class Desktop(session.Session):
+    """The private session with the accessibility bus, on which the program is then started."""
 
     def __enter__(self):
-        self.runtime_dir = tempfile.mkdtemp(prefix="huewell-atspi-")
-        os.environ["XDG_RUNTIME_DIR"] = self.runtime_dir
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()  # Xvfb writes the display it took once it accepts clients
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
-
-        # The launcher owns org.a11y.Bus on the session bus, starts the accessibility bus and
-        # publishes its address; the registry daemon is started on that bus when first asked for.
-        launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                    start_new_session=True, stderr=subprocess.DEVNULL)
-        self.processes.append(launcher)
+        global DESKTOP
+        DESKTOP = super().__enter__()
+        self.start_accessibility_bus()
         wait_until(lambda: session_has_name("org.a11y.Bus"), "org.a11y.Bus on the session bus", pump=False)
         Atspi.init()  # finds the accessibility bus through org.a11y.Bus
         return self
-
-    def start(self, argv, env):
-        global PROGRAM
-        PROGRAM = subprocess.Popen(argv, env=env)
-        self.processes.append(PROGRAM)
-        return PROGRAM
-
-    def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            if process.args[0].endswith("at-spi-bus-launcher"):
-                try:  # with the bus and the registry it started, even when it is gone itself
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-            elif process.poll() is None:
-                process.terminate()
-            try:
-                process.wait(timeout=HANG_GUARD)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        shutil.rmtree(self.runtime_dir, ignore_errors=True)
-        return False
 
 
 def session_has_name(name):
@@ -139,17 +88,8 @@ def pump_events():
 
 
 def wait_until(condition, what, pump=True, program_may_end=False):
-    deadline = time.monotonic() + HANG_GUARD
-    while True:
-        if pump:
-            pump_events()
-        if condition():
-            return
-        if not program_may_end and PROGRAM is not None and PROGRAM.poll() is not None:
-            raise AssertionError(f"the program exited ({PROGRAM.returncode}) while waiting for {what}")
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        time.sleep(0.01)
+    DESKTOP.wait_until(condition, what, between=pump_events if pump else None, program_may_end=program_may_end,
+                       pause=0.01)
 
 
 # --- what the program says over the bus ----------------------------------------
@@ -212,7 +152,7 @@ class Checks:
     def __init__(self, desktop, program):
         self.log = EventLog()  # before the program starts, so Qt knows from the start who listens
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        self.process = desktop.start([program], env)
+        self.process = desktop.start_program([program], env)
         root = Atspi.get_desktop(0)
         self.app = None
 
@@ -342,7 +282,9 @@ class Checks:
         menu_bar = [a for a in walk(frame) if a.get_role_name() == "menu bar"][0]
         below = menu_bar.get_extents(Atspi.CoordType.SCREEN)
         mark = self.log.mark()
-        Atspi.generate_mouse_event(below.x + 300, below.y + below.height + 10, "b1c")
+        banner_x, banner_y, banner_width, _ = session.design_place("Image1")
+        Atspi.generate_mouse_event(below.x + banner_x + banner_width // 2, below.y + below.height + banner_y // 2,
+                                   "b1c")
         self.log.wait_for(mark, [("object:state-changed:focused", self.boxes[0].path, 1)], "focus in box 1")
         box = self.boxes[1]
         mark = self.log.mark()

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "mainwindowlayout.h"
 #include "picture.h"
+#include "programicon.h"
 #include "scriptedrandom.h"
 #include "scrollbar.h"
 #include "syntheticmouse.h"
@@ -179,6 +180,10 @@ void MainWindowTest::opensWithTheCheckerboardAndBox0Highlighted()
     QCOMPARE(FindControl<Label>(m_window, "Label1")->font().pixelSize(), 11);
     QCOMPARE(FindControl<Picture>(m_window, "Image1")->pictureSize(), QSize(358, 74));
     QCOMPARE(FindControl<Picture>(m_window, "Image2")->pictureSize(), QSize(358, 28));
+    // The program sets its icon once, on the application, as main() does:
+    // the window shows that one and sets none of its own.
+    QApplication::setWindowIcon(ui::ProgramIcon());
+    QCOMPARE(m_window->windowIcon().cacheKey(), ui::ProgramIcon().cacheKey());
     QCOMPARE(m_window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 
     // What the user sees: the window-frame reference paints black, the

@@ -4,6 +4,8 @@
 // clipboard is never empty and it has no drag and drop.
 #include "boxpointer.h"
 #include "hangguard.h"
+#include "pasteroutes.h"
+#include "selectionowners.h"
 #include "textbox.h"
 
 #include <QAction>
@@ -15,89 +17,45 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
-#include <xcb/xcb.h>
 
 using namespace ui;
-
-Q_DECLARE_METATYPE(QClipboard::Mode)
+using testsupport::PasteRoute;
+using testsupport::Selection;
+using testsupport::SelectionOwners;
 
 namespace {
 
-enum class Route { CtrlV, ShiftInsert, ContextMenu, MiddleClick };
 enum class Owner { Nobody, Silent, OddType, OtherProgram };
 
 constexpr char kPasted[] = "FF6600 pasted";
 
-// A client of its own that takes a selection and then never answers, as a
-// hung program does. Qt waits for it, gives up, and must then paste nothing.
-class SilentOwner {
-public:
-    explicit SilentOwner(QClipboard::Mode mode)
-    {
-        m_connection = xcb_connect(nullptr, nullptr);
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
-        const xcb_window_t window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_atom_t selection = XCB_ATOM_PRIMARY;
-        if (mode == QClipboard::Clipboard) {
-            auto cookie = xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD");
-            std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-                xcb_intern_atom_reply(m_connection, cookie, nullptr), &free);
-            selection = reply->atom;
-        }
-        xcb_set_selection_owner(m_connection, window, selection, XCB_CURRENT_TIME);
-        free(xcb_get_input_focus_reply(
-            m_connection, xcb_get_input_focus(m_connection), nullptr)); // a round trip
-    }
-    ~SilentOwner() { xcb_disconnect(m_connection); }
-    SilentOwner(const SilentOwner&) = delete;
-    SilentOwner& operator=(const SilentOwner&) = delete;
-
-    // How many requests for the selection's data have come so far. A round
-    // trip first, so that whatever the server had for this client is read.
-    int requestsHeard()
-    {
-        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
-                ++m_requests;
-            free(event);
-        }
-        return m_requests;
-    }
-
-private:
-    xcb_connection_t* m_connection = nullptr;
-    int m_requests = 0;
-};
-
-// Another program owning the selection with the given type of data; xclip
-// stays in the background until someone else takes the selection over.
-bool OwnByXclip(QClipboard::Mode mode, const QString& type, const QByteArray& data)
+// A middle click pastes PRIMARY; every other route the clipboard.
+Selection SelectionOf(PasteRoute route)
 {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-        {QStringLiteral("-selection"), mode == QClipboard::Clipboard ? "clipboard" : "primary",
-            QStringLiteral("-t"), type, QStringLiteral("-i")});
-    if (!xclip.waitForStarted())
+    return route == PasteRoute::MiddleClick ? Selection::Primary : Selection::Clipboard;
+}
+
+QClipboard::Mode ModeOf(Selection selection)
+{
+    return selection == Selection::Clipboard ? QClipboard::Clipboard : QClipboard::Selection;
+}
+
+// Another program owning the selection with the given type of data, once
+// the program sees what it offers.
+bool OwnByXclip(SelectionOwners& owners, Selection selection, const QString& type, const QByteArray& data)
+{
+    if (const auto error = owners.giveToOtherProgram(selection, type.toStdString(), data.toStdString())) {
+        qWarning("%s", error->c_str());
         return false;
-    xclip.write(data);
-    xclip.closeWriteChannel();
-    // xclip leaves a server of its own behind, which takes the selection a
-    // moment after its first process has ended.
-    if (!xclip.waitForFinished(kHangGuardMs) || xclip.exitCode() != 0)
-        return false;
-    const QString format = type == QLatin1String("UTF8_STRING") ? QStringLiteral("text/plain") : type;
+    }
     return QTest::qWaitFor(
         [&] {
-            const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
-            return offered && offered->hasFormat(format);
+            const QMimeData* offered = QGuiApplication::clipboard()->mimeData(ModeOf(selection));
+            return offered && offered->hasFormat(type);
         },
         kHangGuardMs);
 }
@@ -105,39 +63,6 @@ bool OwnByXclip(QClipboard::Mode mode, const QString& type, const QByteArray& da
 QString Text(const TextBox& box)
 {
     return box.text();
-}
-
-// The widget that takes the editor's mouse events.
-void Paste(TextBox& box, Route route)
-{
-    QWidget* editor = box.editor();
-    switch (route) {
-    case Route::CtrlV:
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Route::ShiftInsert:
-        QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
-        break;
-    case Route::MiddleClick:
-        QTest::mouseClick(PointerTarget(box), Qt::MiddleButton, {}, QPoint(20, 8));
-        break;
-    case Route::ContextMenu: {
-        QContextMenuEvent event(
-            QContextMenuEvent::Keyboard, QPoint(20, 8), editor->mapToGlobal(QPoint(20, 8)));
-        QApplication::sendEvent(editor, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY2(menu, "the box's edit menu did not open");
-        QAction* paste = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
-                paste = action;
-        QVERIFY2(paste, "the edit menu has no Paste");
-        if (paste->isEnabled())
-            paste->trigger();
-        menu->close();
-        break;
-    }
-    }
 }
 
 } // namespace
@@ -161,9 +86,20 @@ private slots:
     void boxesTakeNoDrops();
 
 private:
+    // Pastes into `box` by `route`, at a point inside it.
+    void paste(TextBox& box, PasteRoute route);
+
     std::unique_ptr<QWidget> m_window;
     TextBox* m_boxes[2] {}; // one line, several
+    std::unique_ptr<SelectionOwners> m_owners;
 };
+
+void TextBoxX11Test::paste(TextBox& box, PasteRoute route)
+{
+    const QPoint at = PointerTarget(box)->mapTo(m_window.get(), QPoint(20, 8));
+    const auto error = testsupport::PasteBy(route, m_window->windowHandle(), at, true);
+    QVERIFY2(!error, error ? error->c_str() : "");
+}
 
 void TextBoxX11Test::initTestCase()
 {
@@ -186,13 +122,14 @@ void TextBoxX11Test::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kHangGuardMs));
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kHangGuardMs));
+    m_owners = std::make_unique<SelectionOwners>();
+    QVERIFY2(!m_owners->error(), m_owners->error().value_or("").c_str());
 }
 
 void TextBoxX11Test::cleanup()
 {
     m_window.reset();
-    // Taking both selections back ends any xclip left holding one; it lives
-    // on this test's own display only, so no other program's copy is touched.
+    m_owners.reset(); // ends the xclip it started, and lets go of what it held
     for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
         QGuiApplication::clipboard()->setText(QStringLiteral("-"), mode);
         QGuiApplication::clipboard()->clear(mode);
@@ -203,13 +140,13 @@ void TextBoxX11Test::cleanup()
 void TextBoxX11Test::pastingNeverCrashes_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<Route>("route");
+    QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<Owner>("owner");
     const struct {
-        Route route;
+        PasteRoute route;
         const char* name;
-    } routes[] = {{Route::CtrlV, "Ctrl+V"}, {Route::ShiftInsert, "Shift+Insert"},
-        {Route::ContextMenu, "edit menu"}, {Route::MiddleClick, "middle click"}};
+    } routes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
+        {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
     const struct {
         Owner owner;
         const char* name;
@@ -222,7 +159,8 @@ void TextBoxX11Test::pastingNeverCrashes_data()
                 // it asks; one route per selection on the box that crashed
                 // shows it.
                 if (owner.owner == Owner::Silent
-                    && (box == 0 || (route.route != Route::CtrlV && route.route != Route::MiddleClick)))
+                    && (box == 0
+                        || (route.route != PasteRoute::CtrlV && route.route != PasteRoute::MiddleClick)))
                     continue;
                 QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
                     << box << route.route << owner.owner;
@@ -232,32 +170,34 @@ void TextBoxX11Test::pastingNeverCrashes_data()
 void TextBoxX11Test::pastingNeverCrashes()
 {
     QFETCH(int, box);
-    QFETCH(Route, route);
+    QFETCH(PasteRoute, route);
     QFETCH(Owner, owner);
-    const QClipboard::Mode mode = route == Route::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard;
+    const Selection selection = SelectionOf(route);
+    const QClipboard::Mode mode = ModeOf(selection);
     TextBox& target = *m_boxes[box];
     target.editor()->setFocus();
 
-    std::unique_ptr<SilentOwner> silent;
     switch (owner) {
     case Owner::Nobody:
         QGuiApplication::clipboard()->clear(mode);
+        QVERIFY(!m_owners->giveToNobody(selection));
         break;
     case Owner::Silent:
-        silent = std::make_unique<SilentOwner>(mode);
+        QVERIFY(!m_owners->giveToSilentClient(selection));
         break;
     case Owner::OddType:
-        QVERIFY(OwnByXclip(mode, QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8)));
+        QVERIFY(OwnByXclip(
+            *m_owners, selection, QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n", 8)));
         break;
     case Owner::OtherProgram:
-        QVERIFY(OwnByXclip(mode, QStringLiteral("UTF8_STRING"), kPasted));
+        QVERIFY(OwnByXclip(*m_owners, selection, QStringLiteral("text/plain"), kPasted));
         break;
     }
     if (owner == Owner::Nobody || owner == Owner::OddType)
         QVERIFY(!QGuiApplication::clipboard()->mimeData(mode)
             || !QGuiApplication::clipboard()->mimeData(mode)->hasText());
 
-    Paste(target, route);
+    paste(target, route);
     QApplication::processEvents();
 
     const QString text = Text(target);
@@ -271,13 +211,13 @@ void TextBoxX11Test::pastingNeverCrashes()
 void TextBoxX11Test::aSilentOwnerIsAskedOnce_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<Route>("route");
+    QTest::addColumn<PasteRoute>("route");
     // Each row waits out Qt's timeout once; every route of each box goes
     // through the same paste, so one route a row covers them.
-    QTest::newRow("one line, Ctrl+V") << 0 << Route::CtrlV;
-    QTest::newRow("one line, middle click") << 0 << Route::MiddleClick;
-    QTest::newRow("several lines, Shift+Insert") << 1 << Route::ShiftInsert;
-    QTest::newRow("several lines, edit menu") << 1 << Route::ContextMenu;
+    QTest::newRow("one line, Ctrl+V") << 0 << PasteRoute::CtrlV;
+    QTest::newRow("one line, middle click") << 0 << PasteRoute::MiddleClick;
+    QTest::newRow("several lines, Shift+Insert") << 1 << PasteRoute::ShiftInsert;
+    QTest::newRow("several lines, edit menu") << 1 << PasteRoute::ContextMenu;
 }
 
 void TextBoxX11Test::aSilentOwnerIsAskedOnce()
@@ -286,15 +226,15 @@ void TextBoxX11Test::aSilentOwnerIsAskedOnce()
     // questions asked are the waits the window goes through: Qt's own paste
     // asked two or three times.
     QFETCH(int, box);
-    QFETCH(Route, route);
+    QFETCH(PasteRoute, route);
     TextBox& target = *m_boxes[box];
     target.editor()->setFocus();
-    SilentOwner owner(route == Route::MiddleClick ? QClipboard::Selection : QClipboard::Clipboard);
+    QVERIFY(!m_owners->giveToSilentClient(SelectionOf(route)));
 
-    Paste(target, route);
+    paste(target, route);
     QApplication::processEvents();
 
-    QCOMPARE(owner.requestsHeard(), 1);
+    QCOMPARE(m_owners->requestsHeard(), 1);
     QCOMPARE(Text(target), QStringLiteral("typed"));
 }
 
@@ -310,13 +250,13 @@ void TextBoxX11Test::theEditMenuOpensWithoutAskingTheOwner()
     QFETCH(int, box);
     QWidget* editor = m_boxes[box]->editor();
     editor->setFocus();
-    SilentOwner owner(QClipboard::Clipboard);
+    QVERIFY(!m_owners->giveToSilentClient(Selection::Clipboard));
 
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 8), editor->mapToGlobal(QPoint(20, 8)));
     QApplication::sendEvent(editor, &event);
     const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY2(menu, "the box's edit menu did not open");
-    QCOMPARE(owner.requestsHeard(), 0);
+    QCOMPARE(m_owners->requestsHeard(), 0);
     // What a user would look for in it, with what can be done right now.
     QStringList entries;
     for (const QAction* action : menu->actions())
@@ -359,7 +299,7 @@ void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
         text += QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper()
             + QLatin1Char(lines && i % 8 == 7 ? '\n' : ' ');
     text.truncate(length);
-    QVERIFY(OwnByXclip(QClipboard::Clipboard, QStringLiteral("UTF8_STRING"), text.toUtf8()));
+    QVERIFY(OwnByXclip(*m_owners, Selection::Clipboard, QStringLiteral("text/plain"), text.toUtf8()));
 
     QTest::keyClick(target.editor(), Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();

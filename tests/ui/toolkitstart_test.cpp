@@ -1,5 +1,5 @@
 // The one line said when the window system cannot be started, from the
-// messages Qt gave on the way.
+// messages Qt gave on the way, or from the screen it gave.
 #include "toolkitstart.h"
 
 #include <QTest>
@@ -10,6 +10,8 @@ class ToolkitStartTest : public QObject {
 private slots:
     void failedStartIsNamed_data();
     void failedStartIsNamed();
+    void tooFewColoursAreRefused_data();
+    void tooFewColoursAreRefused();
 };
 
 void ToolkitStartTest::failedStartIsNamed_data()
@@ -50,6 +52,33 @@ void ToolkitStartTest::failedStartIsNamed()
     const QString line = ui::DescribeFailedStart(messages);
     QVERIFY2(line.contains(said), qPrintable(line));
     QVERIFY2(!line.contains(QLatin1Char('\n')), "one line");
+}
+
+void ToolkitStartTest::tooFewColoursAreRefused_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("8-bit colour map") << 8 << true;
+    QTest::newRow("14 bits") << 14 << true;
+    QTest::newRow("15 bits") << 15 << false;
+    QTest::newRow("16 bits") << 16 << false;
+    QTest::newRow("24 bits") << 24 << false;
+    QTest::newRow("32 bits") << 32 << false;
+}
+
+void ToolkitStartTest::tooFewColoursAreRefused()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, refused);
+    const QString line = ui::ProblemAfterStart(depth, QStringLiteral(":7"));
+    QCOMPARE(!line.isEmpty(), refused);
+    if (refused) {
+        // It names the display and its depth, in one line.
+        QVERIFY2(
+            line.contains(QStringLiteral("\":7\"")) && line.contains(QStringLiteral("%1-bit").arg(depth)),
+            qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1Char('\n')), "one line");
+    }
 }
 
 QTEST_GUILESS_MAIN(ToolkitStartTest)

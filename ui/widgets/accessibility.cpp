@@ -347,7 +347,10 @@ void Hold(QObject* object, Property property)
 // name or description only of the object with the focus. It does speak a
 // notification as it is shown, whatever has the focus, and keeps it in its
 // list of notifications: a report is an empty notification in the window,
-// named with the message and shown anew for each one.
+// named with the message and shown anew for each one. A Qt with
+// announcements (QAccessibleAnnouncementEvent) no longer needs it when,
+// with Announce sending one instead, orca_speech_test still hears every
+// report its walk expects ("Space on Grey", the slider step, Random).
 
 void Announce(QWidget* window, const QString& message)
 {

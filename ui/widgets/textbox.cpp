@@ -49,7 +49,10 @@ QString TypedText(const QKeyEvent& key)
 // text into it: typing, an input method, or a paste. Qt 6.4's text control
 // also reads the first format of whatever it is handed, so a paste from an
 // empty or unowned clipboard (or PRIMARY selection, on a middle click)
-// dereferences nothing and crashes; only text is taken.
+// dereferences nothing and crashes; only text is taken. A later Qt no longer
+// needs that guard when, with insertFromMimeData left to QPlainTextEdit (the
+// limits kept), textbox_x11_test's pastingNeverCrashes passes its rows
+// "several lines, ..., nobody owns it".
 class SeveralLineEditor final : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -137,7 +140,10 @@ private:
 // five seconds for every answer: two or three waits for an owner that never
 // answers. Here the offer is looked at once; an owner that did not answer
 // leaves it empty and is asked nothing more, and of one that did, Qt keeps
-// the offer and asks only for the text itself.
+// the offer and asks only for the text itself. A later Qt no longer needs
+// this when, with the editors' own paste, textbox_x11_test's
+// aSilentOwnerIsAskedOnce still counts one request a paste and
+// theEditMenuOpensWithoutAskingTheOwner none.
 QString OfferedText(QClipboard::Mode mode)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
@@ -189,7 +195,9 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
     }
     // The boxes neither start nor take drags. A drag started by the editor's
     // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
-    // boxes means nothing to the program, which never reads it.
+    // boxes means nothing to the program, which never reads it; the second
+    // reason keeps drags off on a Qt whose drag code is mended
+    // (textbox_x11_test's selectedTextStartsNoDrag and boxesTakeNoDrops).
     m_editor->setAcceptDrops(false);
     if (m_lines)
         m_lines->viewport()->setAcceptDrops(false);

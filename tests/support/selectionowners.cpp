@@ -9,7 +9,7 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
-namespace reliability {
+namespace testsupport {
 
 namespace {
 
@@ -158,6 +158,17 @@ std::optional<std::string> SelectionOwners::giveToSilentClient(Selection selecti
     return std::nullopt;
 }
 
+int SelectionOwners::requestsHeard()
+{
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
+            ++m_requestsHeard;
+        std::free(event);
+    }
+    return m_requestsHeard;
+}
+
 std::optional<std::string> SelectionOwners::giveToNobody(Selection selection)
 {
     xcb_set_selection_owner(m_connection, XCB_NONE, atom(selection), XCB_CURRENT_TIME);
@@ -167,4 +178,4 @@ std::optional<std::string> SelectionOwners::giveToNobody(Selection selection)
     return std::nullopt;
 }
 
-} // namespace reliability
+} // namespace testsupport

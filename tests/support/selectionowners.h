@@ -3,9 +3,9 @@
 // Changes who holds the X selections (CLIPBOARD and PRIMARY) the way other
 // programs on the display change them: through a connection of its own, or
 // by starting xclip; and asks the server what it holds to be true. Only for
-// a real X11 display.
+// a real X11 display; the X11 box test and the reliability player share it.
 
-#include "event.h"
+#include "selections.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QProcess>
@@ -18,7 +18,7 @@
 
 struct xcb_connection_t;
 
-namespace reliability {
+namespace testsupport {
 
 class SelectionOwners final : public QAbstractNativeEventFilter {
 public:
@@ -46,9 +46,13 @@ public:
     // someone else takes the selection. Returns what went wrong, if anything.
     std::optional<std::string> giveToOtherProgram(
         Selection selection, const std::string& type, const std::string& data);
-    // A window of this connection takes the selection; nobody ever reads
-    // the requests sent to it.
+    // A window of this connection takes the selection and never answers
+    // the requests sent to it, as a hung program does.
     std::optional<std::string> giveToSilentClient(Selection selection);
+    // How many requests for the selection's data the silent client has had
+    // so far. A round trip first, so that whatever the server had for this
+    // connection is read.
+    int requestsHeard();
     // The selection ends up with no owner.
     std::optional<std::string> giveToNobody(Selection selection);
 
@@ -65,6 +69,7 @@ private:
     std::array<std::uint32_t, 2> m_programWindows {}; // the window each program took its selection with
     std::optional<std::string> m_error;
     long m_stampsHeard = 0;
+    int m_requestsHeard = 0;
 };
 
-} // namespace reliability
+} // namespace testsupport
