@@ -67,72 +67,72 @@ int ChannelOf(const design::Control& control)
 
 val Control(const design::Control& control)
 {
-    val spec = val::object();
-    spec.set("kind", val(KindName(control.kind)));
-    spec.set("name", Str(control.name));
-    spec.set("index", control.index);
-    spec.set("container", Str(control.container));
-    spec.set("rect", Rect(control.place));
+    val plan = val::object();
+    plan.set("kind", val(KindName(control.kind)));
+    plan.set("name", Str(control.name));
+    plan.set("index", control.index);
+    plan.set("container", Str(control.container));
+    plan.set("rect", Rect(control.place));
     if (control.kind == design::Kind::Line) {
-        spec.set("from", Point(control.place.left, control.place.top));
-        spec.set(
+        plan.set("from", Point(control.place.left, control.place.top));
+        plan.set(
             "to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
     }
-    spec.set("caption", val(control.shownCaption()));
+    plan.set("caption", val(control.shownCaption()));
     // No points of its own: it takes its window's font.
     if (control.font.ownSize())
-        spec.set("fontPoints", control.font.points);
-    spec.set("fontWeight", control.font.weight);
-    spec.set("back", control.back);
-    spec.set("textColour", control.text);
-    spec.set("opaque", control.opaque);
-    spec.set("centred", control.align == design::Align::Centre);
-    spec.set("severalLines", control.severalLines);
-    spec.set("border", control.border);
+        plan.set("fontPoints", control.font.points);
+    plan.set("fontWeight", control.font.weight);
+    plan.set("back", control.back);
+    plan.set("textColour", control.text);
+    plan.set("opaque", control.opaque);
+    plan.set("centred", control.align == design::Align::Centre);
+    plan.set("severalLines", control.severalLines);
+    plan.set("border", control.border);
     if (control.tab >= 0)
-        spec.set("tab", control.tab);
-    spec.set("picture", Str(control.picture));
-    spec.set("handler", Str(control.handler));
-    spec.set("accessibleName", val(control.shownAccessibleName()));
-    spec.set("accessibleDescription", Str(control.accessibleDescription));
+        plan.set("tab", control.tab);
+    plan.set("picture", Str(control.picture));
+    plan.set("handler", Str(control.handler));
+    plan.set("accessibleName", val(control.shownAccessibleName()));
+    plan.set("accessibleDescription", Str(control.accessibleDescription));
     const int channel = ChannelOf(control);
     if (channel >= 0)
-        spec.set("channel", channel);
+        plan.set("channel", channel);
     if (control.kind == design::Kind::ScrollBar) {
-        spec.set("minimum", 0);
-        spec.set("maximum", picker::kLevelCount - 1);
+        plan.set("minimum", 0);
+        plan.set("maximum", picker::kLevelCount - 1);
     }
     if (control.kind == design::Kind::TextBox) {
-        spec.set("maxLength", control.severalLines ? ui::kSeveralLineTextLimit : ui::kOneLineTextLimit);
+        plan.set("maxLength", control.severalLines ? ui::kSeveralLineTextLimit : ui::kOneLineTextLimit);
         if (control.severalLines)
-            spec.set("paragraphLength", ui::kParagraphTextLimit);
+            plan.set("paragraphLength", ui::kParagraphTextLimit);
     }
-    return spec;
+    return plan;
 }
 
 val Window(const design::Window& window)
 {
-    val spec = val::object();
-    spec.set("name", Str(window.name));
-    spec.set("caption", Str(window.caption));
-    spec.set("width", window.width);
-    spec.set("height", window.height);
-    spec.set("fontPoints", window.fontPoints);
-    spec.set("back", window.back);
+    val plan = val::object();
+    plan.set("name", Str(window.name));
+    plan.set("caption", Str(window.caption));
+    plan.set("width", window.width);
+    plan.set("height", window.height);
+    plan.set("fontPoints", window.fontPoints);
+    plan.set("back", window.back);
     val controls = val::array();
     for (const design::Control& control : window.controls)
         controls.call<void>("push", Control(control));
-    spec.set("controls", controls);
-    return spec;
+    plan.set("controls", controls);
+    return plan;
 }
 
 val MenuEntry(const design::MenuEntry& entry)
 {
-    val spec = val::object();
-    spec.set("name", Str(entry.name));
-    spec.set("caption", Str(entry.caption));
-    spec.set("handler", Str(entry.handler));
-    return spec;
+    val plan = val::object();
+    plan.set("name", Str(entry.name));
+    plan.set("caption", Str(entry.caption));
+    plan.set("handler", Str(entry.handler));
+    return plan;
 }
 
 } // namespace

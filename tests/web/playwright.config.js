@@ -4,7 +4,7 @@ import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
     testDir: '.',
-    testMatch: '*.spec.js',
+    testMatch: '*.test.js',
     workers: 1,
     // Waits guard only against a hang, a minute each: a loaded machine is slow, not wrong.
     timeout: 120_000,

@@ -87,28 +87,28 @@ function insertedText(event) {
 // program only sets its colour and learns of its clicks. It keeps the colour
 // value it was given, a system-colour reference included.
 export class TextBox {
-    constructor(spec, parent, resolve) {
-        this.index = spec.index;
+    constructor(plan, parent, resolve) {
+        this.index = plan.index;
         this.resolve = resolve;
-        this.element = make(spec.severalLines ? 'textarea' : 'input', 'control textbox', parent);
-        if (!spec.severalLines)
+        this.element = make(plan.severalLines ? 'textarea' : 'input', 'control textbox', parent);
+        if (!plan.severalLines)
             this.element.type = 'text';
-        this.element.maxLength = spec.maxLength;
-        if (spec.paragraphLength)
-            this.holdParagraphs(spec.maxLength, spec.paragraphLength);
+        this.element.maxLength = plan.maxLength;
+        if (plan.paragraphLength)
+            this.holdParagraphs(plan.maxLength, plan.paragraphLength);
         this.element.spellcheck = false;
         this.element.autocomplete = 'off';
         this.element.setAttribute('autocapitalize', 'off');
         this.element.setAttribute('autocorrect', 'off');
-        this.element.id = `Text1_${spec.index}`;
+        this.element.id = `Text1_${plan.index}`;
         this.element.dataset.name = 'Text1';
-        this.element.dataset.index = spec.index;
-        this.element.setAttribute('aria-label', spec.accessibleName);
-        place(this.element, spec.rect);
-        if (spec.fontPoints)
-            this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
-        this.element.style.color = resolve(spec.textColour);
-        this.element.value = spec.caption;
+        this.element.dataset.index = plan.index;
+        this.element.setAttribute('aria-label', plan.accessibleName);
+        place(this.element, plan.rect);
+        if (plan.fontPoints)
+            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        this.element.style.color = resolve(plan.textColour);
+        this.element.value = plan.caption;
         // Neither dragged from nor dropped on: text moved between boxes means
         // nothing to the program, which never reads it.
         this.element.addEventListener('dragstart', (event) => event.preventDefault());
@@ -117,7 +117,7 @@ export class TextBox {
             event.preventDefault();
             event.dataTransfer.dropEffect = 'none';
         });
-        this.setColour(spec.back);
+        this.setColour(plan.back);
     }
 
     // Whatever inserts text (a key, a paste, an input method), of
@@ -196,24 +196,24 @@ export class TextBox {
 
 // A label: a caption in a fixed box, transparent or opaque, wrapped and clipped.
 export class Label {
-    constructor(spec, parent, resolve) {
+    constructor(plan, parent, resolve) {
         this.resolve = resolve;
         this.element = make('div', 'control label', parent);
-        this.element.dataset.name = spec.name;
-        if (spec.index >= 0)
-            this.element.dataset.index = spec.index;
-        place(this.element, spec.rect);
-        if (spec.fontPoints)
-            this.element.style.fontSize = `${fontPx(spec.fontPoints)}px`;
-        if (spec.centred)
+        this.element.dataset.name = plan.name;
+        if (plan.index >= 0)
+            this.element.dataset.index = plan.index;
+        place(this.element, plan.rect);
+        if (plan.fontPoints)
+            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        if (plan.centred)
             this.element.classList.add('centred');
-        this.element.style.color = resolve(spec.textColour);
+        this.element.style.color = resolve(plan.textColour);
         this.text = make('span', '', this.element);
-        this.text.textContent = spec.caption;
-        if (spec.accessibleDescription)
-            this.element.setAttribute('aria-description', spec.accessibleDescription);
-        this.back = spec.back;
-        this.opaque = spec.opaque;
+        this.text.textContent = plan.caption;
+        if (plan.accessibleDescription)
+            this.element.setAttribute('aria-description', plan.accessibleDescription);
+        this.back = plan.back;
+        this.opaque = plan.opaque;
         this.paint();
     }
 
@@ -245,21 +245,21 @@ export class Label {
 // it ends. Whenever the position changes, by the user or by the picker, the
 // change handler runs inside the call that changed it.
 export class ScrollBar {
-    constructor(spec, parent, onChange) {
-        this.position = spec.minimum;
-        this.minimum = spec.minimum;
-        this.maximum = spec.maximum;
+    constructor(plan, parent, onChange) {
+        this.position = plan.minimum;
+        this.minimum = plan.minimum;
+        this.maximum = plan.maximum;
         this.onChange = onChange;
         this.element = make('div', 'control scrollbar', parent);
-        this.element.dataset.name = spec.name;
+        this.element.dataset.name = plan.name;
         this.element.tabIndex = 0;
         this.element.setAttribute('role', 'slider');
-        this.element.setAttribute('aria-label', spec.accessibleName);
+        this.element.setAttribute('aria-label', plan.accessibleName);
         this.element.setAttribute('aria-orientation', 'horizontal');
-        this.element.setAttribute('aria-valuemin', spec.minimum);
-        this.element.setAttribute('aria-valuemax', spec.maximum);
-        place(this.element, spec.rect);
-        this.width = px(spec.rect.width);
+        this.element.setAttribute('aria-valuemin', plan.minimum);
+        this.element.setAttribute('aria-valuemax', plan.maximum);
+        place(this.element, plan.rect);
+        this.width = px(plan.rect.width);
         this.less = make('div', 'arrow less', this.element);
         this.trough = make('div', 'trough', this.element);
         this.thumb = make('div', 'thumb', this.element);

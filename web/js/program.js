@@ -41,43 +41,43 @@ export function buildMainWindow(module, design) {
     const client = make('div', 'client', element);
 
     const kinds = {
-        textbox: (spec, parent) => {
-            const box = new TextBox(spec, parent, resolve);
-            form1.boxes[spec.index] = box;
+        textbox: (plan, parent) => {
+            const box = new TextBox(plan, parent, resolve);
+            form1.boxes[plan.index] = box;
             box.element.addEventListener('click', (event) => {
                 if (event.button === 0)
-                    form1[spec.handler](spec.index);
+                    form1[plan.handler](plan.index);
             });
             return box;
         },
-        scrollbar: (spec, parent) => {
-            const slider = new ScrollBar(spec, parent, () => form1[spec.handler]());
-            form1.sliders[spec.channel] = slider;
+        scrollbar: (plan, parent) => {
+            const slider = new ScrollBar(plan, parent, () => form1[plan.handler]());
+            form1.sliders[plan.channel] = slider;
             return slider;
         },
-        button: (spec, parent) => {
+        button: (plan, parent) => {
             const button = make('button', 'control button', parent);
             button.type = 'button';
-            button.dataset.name = spec.name;
-            button.textContent = spec.caption;
-            place(button, spec.rect);
-            button.addEventListener('click', () => form1[spec.handler]());
+            button.dataset.name = plan.name;
+            button.textContent = plan.caption;
+            place(button, plan.rect);
+            button.addEventListener('click', () => form1[plan.handler]());
             form1.buttons.push(button);
             return button;
         },
     };
     const { built, containers } = build(form, client, resolve, kinds);
-    for (const spec of form.controls) {
-        if (spec.kind === 'label' && spec.handler) {
+    for (const plan of form.controls) {
+        if (plan.kind === 'label' && plan.handler) {
             // The hex codes are a list to pick a box from, the selected one marked.
-            const value = built.get(`${spec.name}(${spec.index})`);
+            const value = built.get(`${plan.name}(${plan.index})`);
             value.element.setAttribute('role', 'option');
-            const list = containers.get(spec.container);
+            const list = containers.get(plan.container);
             list.setAttribute('role', 'listbox');
-            value.element.addEventListener('click', () => form1[spec.handler](spec.index));
-            form1.values[spec.index] = value;
-        } else if (spec.kind === 'label' && spec.channel !== undefined) {
-            form1.levels[spec.channel] = built.get(spec.name);
+            value.element.addEventListener('click', () => form1[plan.handler](plan.index));
+            form1.values[plan.index] = value;
+        } else if (plan.kind === 'label' && plan.channel !== undefined) {
+            form1.levels[plan.channel] = built.get(plan.name);
         }
     }
 
@@ -89,7 +89,7 @@ export function buildMainWindow(module, design) {
     form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
     form1.picker = new module.Picker(controls);
     // The picker's handlers, by the names the design binds the controls' events to.
-    for (const name of new Set(form.controls.map((spec) => spec.handler).filter(Boolean)))
+    for (const name of new Set(form.controls.map((plan) => plan.handler).filter(Boolean)))
         form1[name] = handler(form1, (...args) => form1.picker[name](...args));
 
     // A press on what takes no focus (a label, a frame, a picture, the

@@ -6,33 +6,33 @@ import { Label, fontPx, make, place, px } from './controls.js';
 
 // A picture at its natural size inside a flat one-pixel border; the
 // twice-size drawing on dense screens.
-export function picture(spec, parent) {
-    const element = make('img', spec.border ? 'control picture border' : 'control picture', parent);
-    element.dataset.name = spec.name;
-    place(element, spec.rect);
-    const dot = spec.picture.lastIndexOf('.');
-    const large = `${spec.picture.slice(0, dot)}@2x${spec.picture.slice(dot)}`;
-    element.src = `images/${spec.picture}`;
-    element.srcset = `images/${spec.picture} 1x, images/${large} 2x`;
-    element.alt = spec.accessibleName || '';
+export function picture(plan, parent) {
+    const element = make('img', plan.border ? 'control picture border' : 'control picture', parent);
+    element.dataset.name = plan.name;
+    place(element, plan.rect);
+    const dot = plan.picture.lastIndexOf('.');
+    const large = `${plan.picture.slice(0, dot)}@2x${plan.picture.slice(dot)}`;
+    element.src = `images/${plan.picture}`;
+    element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
+    element.alt = plan.accessibleName || '';
     element.draggable = false;
     return element;
 }
 
 // A captioned group box; what lies inside it is placed from its top left
 // and clipped to it.
-export function frame(spec, parent, resolve, windowPoints) {
+export function frame(plan, parent, resolve, windowPoints) {
     const element = make('div', 'control frame', parent);
-    element.dataset.name = spec.name;
-    place(element, spec.rect);
-    element.style.backgroundColor = resolve(spec.back);
-    if (spec.caption) {
+    element.dataset.name = plan.name;
+    place(element, plan.rect);
+    element.style.backgroundColor = resolve(plan.back);
+    if (plan.caption) {
         element.setAttribute('role', 'group');
         const caption = make('span', 'caption', element);
-        caption.textContent = spec.caption;
-        const points = spec.fontPoints || windowPoints;
+        caption.textContent = plan.caption;
+        const points = plan.fontPoints || windowPoints;
         caption.style.fontSize = `${fontPx(points)}px`;
-        element.setAttribute('aria-label', spec.caption);
+        element.setAttribute('aria-label', plan.caption);
         element.style.setProperty('--caption-half', `${Math.floor(lineHeight(points) / 2)}px`);
     } else {
         element.style.setProperty('--caption-half', '0px');
@@ -46,11 +46,11 @@ function lineHeight(points) {
 }
 
 // A one-pixel line between two points of its container.
-export function line(spec, parent, resolve) {
+export function line(plan, parent, resolve) {
     const element = make('div', 'control line', parent);
-    element.style.backgroundColor = resolve(spec.textColour);
-    element.dataset.name = spec.name;
-    const x1 = px(spec.from.x), y1 = px(spec.from.y), x2 = px(spec.to.x), y2 = px(spec.to.y);
+    element.style.backgroundColor = resolve(plan.textColour);
+    element.dataset.name = plan.name;
+    const x1 = px(plan.from.x), y1 = px(plan.from.y), x2 = px(plan.to.x), y2 = px(plan.to.y);
     element.style.left = `${Math.min(x1, x2)}px`;
     element.style.top = `${Math.min(y1, y2)}px`;
     element.style.width = `${Math.abs(x2 - x1) + 1}px`;
@@ -71,25 +71,25 @@ export function build(window, client, resolve, kinds = {}) {
     client.style.fontSize = `${fontPx(window.fontPoints)}px`;
     const containers = new Map();
     const built = new Map();
-    const parentOf = (spec) => containers.get(spec.container) || client;
-    for (const spec of controls.filter((c) => c.kind === 'frame'))
-        containers.set(spec.name, frame(spec, client, resolve, window.fontPoints));
-    for (const spec of controls.filter((c) => c.kind !== 'frame')) {
+    const parentOf = (plan) => containers.get(plan.container) || client;
+    for (const plan of controls.filter((c) => c.kind === 'frame'))
+        containers.set(plan.name, frame(plan, client, resolve, window.fontPoints));
+    for (const plan of controls.filter((c) => c.kind !== 'frame')) {
         let element;
-        if (kinds[spec.kind])
-            element = kinds[spec.kind](spec, parentOf(spec));
-        else if (spec.kind === 'label')
-            element = new Label(spec, parentOf(spec), resolve);
-        else if (spec.kind === 'picture')
-            element = picture(spec, parentOf(spec));
-        else if (spec.kind === 'line')
-            element = line(spec, parentOf(spec), resolve);
+        if (kinds[plan.kind])
+            element = kinds[plan.kind](plan, parentOf(plan));
+        else if (plan.kind === 'label')
+            element = new Label(plan, parentOf(plan), resolve);
+        else if (plan.kind === 'picture')
+            element = picture(plan, parentOf(plan));
+        else if (plan.kind === 'line')
+            element = line(plan, parentOf(plan), resolve);
         // The designer's tab order, as the page's own: what takes the focus
         // is reached in the order of its tab places.
         const focusable = element instanceof HTMLElement ? element : element && element.element;
-        if (spec.tab !== undefined && focusable && focusable.tabIndex >= 0)
-            focusable.tabIndex = spec.tab + 1;
-        built.set(spec.index >= 0 ? `${spec.name}(${spec.index})` : spec.name, element);
+        if (plan.tab !== undefined && focusable && focusable.tabIndex >= 0)
+            focusable.tabIndex = plan.tab + 1;
+        built.set(plan.index >= 0 ? `${plan.name}(${plan.index})` : plan.name, element);
     }
     return { built, containers };
 }
