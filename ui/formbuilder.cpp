@@ -76,10 +76,8 @@ QWidget* Create(const Control& control, QWidget* parent)
         return frame;
     }
     case Kind::Line: {
-        const design::Rect& r = control.place;
-        const QPoint from(r.left, r.top);
-        const QPoint to(r.left + r.width, r.top + r.height);
-        return new Line(from / design::kTwipsPerPixel, to / design::kTwipsPerPixel, parent);
+        const design::Rect r = design::Pixels(control.place);
+        return new Line(QPoint(r.left, r.top), QPoint(r.left + r.width, r.top + r.height), parent);
     }
     case Kind::Picture:
         return new Picture(PictureResource(control.picture), parent);

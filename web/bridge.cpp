@@ -95,16 +95,7 @@ private:
 // black, the one reference the design uses.
 std::string CssColour(ColourValue colour)
 {
-    if (picker::IsSystemColour(colour))
-        colour = picker::kBlack;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string css = "#000000";
-    const int bytes[3] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
-    for (int i = 0; i < 3; ++i) {
-        css[1 + 2 * i] = kDigits[bytes[i] >> 4];
-        css[2 + 2 * i] = kDigits[bytes[i] & 0xF];
-    }
-    return css;
+    return "#" + picker::HexCodeOf(picker::IsSystemColour(colour) ? picker::kBlack : colour);
 }
 
 } // namespace

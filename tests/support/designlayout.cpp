@@ -16,11 +16,10 @@
 
 namespace {
 
-int Shown(picker::ColourValue colour)
+// A system colour shows as black, as where the desktop has none.
+std::string Shown(picker::ColourValue colour)
 {
-    if (picker::IsSystemColour(colour))
-        colour = design::kBlack;
-    return static_cast<int>(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
+    return picker::HexCodeOf(picker::IsSystemColour(colour) ? design::kBlack : colour);
 }
 
 void Print(const design::Window& window)
@@ -35,9 +34,9 @@ void Print(const design::Window& window)
             const layout::Rect frame = layout::PlaceOf(*design::Find(window.controls, control.container));
             place = place.movedBy(frame.x, frame.y);
         }
-        std::printf("control %s %.*s %d %d %d %d %d %06X\n", form.c_str(),
+        std::printf("control %s %.*s %d %d %d %d %d %s\n", form.c_str(),
             static_cast<int>(control.name.size()), control.name.data(), control.index, place.x, place.y,
-            place.w, place.h, Shown(control.back));
+            place.w, place.h, Shown(control.back).c_str());
     }
 }
 

@@ -8,6 +8,7 @@ A test finds it next to itself:
     import session
 """
 
+import functools
 import os
 import shutil
 import signal
@@ -35,6 +36,7 @@ def in_private_session_bus(marker, drop=()):
     sys.exit(subprocess.call(["dbus-run-session", "--", *argv], env=env))
 
 
+@functools.cache
 def _design_lines():
     tool = os.environ.get("HUEWELL_LAYOUT", "")
     if not os.access(tool, os.X_OK):

@@ -130,6 +130,9 @@ _read_layout() {
     fi
     _layout=$("$HUEWELL_LAYOUT")
 }
+# Read once here, in the script's own shell: the look-ups below mostly run in
+# command substitutions, whose subshells would each start the tool again.
+if [ -x "${HUEWELL_LAYOUT:-}" ]; then _read_layout; fi
 
 # The title of window FORM (default the main window, Form1).
 design_title() {

@@ -183,7 +183,7 @@ export class TextBox {
     }
 
     hexCode() {
-        return this.css.slice(1).toUpperCase();
+        return this.css.slice(1);
     }
 
     setSelected(selected) {

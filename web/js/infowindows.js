@@ -17,10 +17,6 @@ export class InfoWindows {
         this.open = new Map();
     }
 
-    isOpen(name) {
-        return this.open.has(name);
-    }
-
     // The handler of a menu entry: create on first use, then show; a window
     // already open stays as it is and comes to the front.
     show(name) {
