@@ -2,7 +2,6 @@
 
 #include "colourcode.h"
 #include "design.h"
-#include "textlimits.h"
 
 #include <string>
 
@@ -103,9 +102,9 @@ val Control(const design::Control& control)
         plan.set("maximum", picker::kLevelCount - 1);
     }
     if (control.kind == design::Kind::TextBox) {
-        plan.set("maxLength", control.severalLines ? ui::kSeveralLineTextLimit : ui::kOneLineTextLimit);
+        plan.set("maxLength", control.severalLines ? design::kSeveralLineTextLimit : design::kOneLineTextLimit);
         if (control.severalLines)
-            plan.set("paragraphLength", ui::kParagraphTextLimit);
+            plan.set("paragraphLength", design::kParagraphTextLimit);
     }
     return plan;
 }

@@ -9,6 +9,7 @@
 #include "player.h"
 #include "programstyle.h"
 #include "textbox.h"
+#include "textlimits.h"
 
 #include <QApplication>
 #include <QTest>
@@ -80,7 +81,7 @@ void HostileTest::aMegabytePasteChangesNothingElse_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("kept"); // characters the box keeps, -1 for all
     QTest::newRow("box 0, several lines") << 0 << -1;
-    QTest::newRow("box 4, one line") << 4 << ui::TextBox::kOneLineLimit;
+    QTest::newRow("box 4, one line") << 4 << design::kOneLineTextLimit;
 }
 
 void HostileTest::aMegabytePasteChangesNothingElse()

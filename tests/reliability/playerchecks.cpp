@@ -7,6 +7,7 @@
 #include "player.h"
 #include "scrollbar.h"
 #include "textbox.h"
+#include "textlimits.h"
 #include "warningwatch.h"
 
 #include <QApplication>
@@ -197,10 +198,10 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
         note("drag", m_dragStarted);
     for (int i = 0; i < kBoxCount; ++i)
         if (const auto* line = qobject_cast<const QLineEdit*>(m_boxes[i]->editor()))
-            if (line->text().size() > ui::TextBox::kOneLineLimit)
+            if (line->text().size() > design::kOneLineTextLimit)
                 note("box text",
                     "box " + std::to_string(i) + " holds " + std::to_string(line->text().size())
-                        + " characters, more than the " + std::to_string(ui::TextBox::kOneLineLimit)
+                        + " characters, more than the " + std::to_string(design::kOneLineTextLimit)
                         + " a one-line box takes");
 
     const PickerState seen = observe();

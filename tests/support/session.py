@@ -76,17 +76,27 @@ class Session:
         self.program = None
 
     def __enter__(self):
-        os.environ["XDG_RUNTIME_DIR"] = self.dir
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                    "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()  # Xvfb writes the display it took once it accepts clients
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        os.environ["DISPLAY"] = ":" + number
+        # A failure here never reaches __exit__, and whatever was started would outlive the
+        # test, holding its output open.
+        try:
+            os.environ["XDG_RUNTIME_DIR"] = self.dir
+            read_end, write_end = os.pipe()
+            self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                        "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                number = pipe.readline().strip()  # Xvfb writes the display it took once it accepts clients
+            if not number:
+                raise RuntimeError("Xvfb did not start")
+            os.environ["DISPLAY"] = ":" + number
+            self.set_up()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
         return self
+
+    def set_up(self):
+        """What a kind of session starts once its display is up."""
 
     def start(self, argv, **options):
         process = subprocess.Popen(argv, **options)
@@ -127,8 +137,8 @@ class Session:
                     pass
             elif process.poll() is None:
                 process.terminate()
-            try:
-                process.wait(timeout=HANG_GUARD)
+            try:  # anything still there after a few seconds ignores being asked
+                process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()

@@ -109,15 +109,14 @@ class Desktop(session.Session):
 
     spoken = None
 
-    def __enter__(self):
+    def set_up(self):
         global DESKTOP
-        DESKTOP = super().__enter__()
+        DESKTOP = self
         os.environ["GSETTINGS_BACKEND"] = "memory"  # Orca's and the toolkits' settings stay in memory
         self.start_accessibility_bus()
         self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
         self.start_speech()
         self.start_orca()
-        return self
 
     def start_speech(self):
         """speech-dispatcher on a socket of its own, with one output module: the generic module
@@ -156,8 +155,15 @@ class Desktop(session.Session):
                        "profiles": {"default": {"profile": ["Default", "default"]}},
                        "pronunciations": {}, "keybindings": {}}, settings)
         log = open(os.path.join(self.dir, "orca.log"), "w")
-        self.start(["orca", "--user-prefs", prefs], stdout=log, stderr=subprocess.STDOUT)
-        wait_until(lambda: "Screen reader on." in self.heard(), "Orca to start speaking")
+        orca = self.start(["orca", "--user-prefs", prefs], stdout=log, stderr=subprocess.STDOUT)
+
+        def speaking():
+            if orca.poll() is not None:  # for one, Orca refuses to start beside another Orca of this user
+                with open(log.name) as said:
+                    raise AssertionError(f"Orca ended ({orca.returncode}) before speaking: {said.read().strip()}")
+            return "Screen reader on." in self.heard()
+
+        wait_until(speaking, "Orca to start speaking")
 
     def heard(self):
         with open(self.spoken) as spoken:

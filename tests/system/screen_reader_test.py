@@ -65,13 +65,12 @@ def main():
 class Desktop(session.Session):
     """The private session with the accessibility bus, on which the program is then started."""
 
-    def __enter__(self):
+    def set_up(self):
         global DESKTOP
-        DESKTOP = super().__enter__()
+        DESKTOP = self
         self.start_accessibility_bus()
         wait_until(lambda: session_has_name("org.a11y.Bus"), "org.a11y.Bus on the session bus", pump=False)
         Atspi.init()  # finds the accessibility bus through org.a11y.Bus
-        return self
 
 
 def session_has_name(name):

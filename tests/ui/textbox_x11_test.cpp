@@ -7,6 +7,7 @@
 #include "pasteroutes.h"
 #include "selectionowners.h"
 #include "textbox.h"
+#include "textlimits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,14 +275,14 @@ void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("lines"); // a line break after every eighth code, or one paragraph
     QTest::addColumn<int>("kept");
-    const int oneLine = TextBox::kOneLineLimit;
-    const int severalLines = TextBox::kSeveralLineLimit;
+    const int oneLine = design::kOneLineTextLimit;
+    const int severalLines = design::kSeveralLineTextLimit;
     QTest::newRow("one line, at the limit") << 0 << oneLine << false << oneLine;
     QTest::newRow("one line, a megabyte") << 0 << (1 << 20) << false << oneLine;
     QTest::newRow("several lines, at the limit") << 1 << severalLines << true << severalLines;
     QTest::newRow("several lines, ten megabytes") << 1 << 10 * (1 << 20) << true << severalLines;
     QTest::newRow("several lines, a megabyte in one paragraph")
-        << 1 << (1 << 20) << false << TextBox::kParagraphLimit;
+        << 1 << (1 << 20) << false << design::kParagraphTextLimit;
 }
 
 void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()

@@ -1,8 +1,9 @@
-// A several-line box holds at most kSeveralLineLimit characters, and no
-// paragraph longer than kParagraphLimit, whatever puts the text there: keys,
-// an input method or a paste. What fits lands exactly as it was; of what
+// A several-line box holds at most kSeveralLineTextLimit characters, and no
+// paragraph longer than kParagraphTextLimit, whatever puts the text there:
+// keys, an input method or a paste. What fits lands exactly as it was; of what
 // does not, the start lands up to the limit, never half a character.
 #include "textbox.h"
+#include "textlimits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,9 +76,9 @@ void TextBoxLimitsTest::nothingPassesTheLimits_data()
     QTest::addColumn<int>("selected"); // characters selected before the end, where the cursor is
     QTest::addColumn<Input>("input");
     QTest::addColumn<QString>("after");
-    const int paragraph = TextBox::kParagraphLimit;
+    const int paragraph = design::kParagraphTextLimit;
     const QString fullParagraph = Repeated(u'a', paragraph);
-    const QString full = ShortLines(TextBox::kSeveralLineLimit);
+    const QString full = ShortLines(design::kSeveralLineTextLimit);
 
     QTest::newRow("room: a letter") << QStringLiteral("a") << 0 << Input::Letter << QStringLiteral("ab");
     QTest::newRow("room: a paste lands whole") << QString() << 0 << Input::Paste << kPasted;

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "systemcolours.h"
+#include "textlimits.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -118,17 +119,17 @@ private:
         // the text's first and last paragraphs.
         const qsizetype head = start - first.position();
         const qsizetype tail = last.position() + last.length() - 1 - end;
-        const qsizetype room = TextBox::kSeveralLineLimit - (document->characterCount() - 1) + (end - start);
+        const qsizetype room = design::kSeveralLineTextLimit - (document->characterCount() - 1) + (end - start);
         qsizetype paragraph = head; // the length of the paragraph being filled
         qsizetype fits = 0;
         for (qsizetype i = 0; i <= room; ++i) {
-            if (paragraph + tail <= TextBox::kParagraphLimit && (i == 0 || !text.at(i - 1).isHighSurrogate()))
+            if (paragraph + tail <= design::kParagraphTextLimit && (i == 0 || !text.at(i - 1).isHighSurrogate()))
                 fits = i;
             if (i == text.size())
                 break;
             if (IsParagraphBreak(text.at(i)))
                 paragraph = 0;
-            else if (++paragraph > TextBox::kParagraphLimit)
+            else if (++paragraph > design::kParagraphTextLimit)
                 break;
         }
         return fits;
@@ -179,7 +180,7 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_line = new QLineEdit(this);
         m_line->setFrame(false);
         m_line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        m_line->setMaxLength(kOneLineLimit);
+        m_line->setMaxLength(design::kOneLineTextLimit);
         m_editor = m_line;
         m_line->installEventFilter(this);
     } else {

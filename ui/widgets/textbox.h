@@ -1,7 +1,6 @@
 #pragma once
 
 #include "colourcode.h"
-#include "textlimits.h"
 
 #include <QClipboard>
 #include <QWidget>
@@ -23,11 +22,6 @@ class TextBox : public QWidget {
 
 public:
     enum class Lines { One, Several };
-
-    // The most a box keeps of what is pasted or typed into it (textlimits.h).
-    static constexpr int kOneLineLimit = kOneLineTextLimit;
-    static constexpr int kParagraphLimit = kParagraphTextLimit;
-    static constexpr int kSeveralLineLimit = kSeveralLineTextLimit;
 
     TextBox(int index, Lines lines, QWidget* parent = nullptr);
 

@@ -9,13 +9,13 @@
 // a second. A several-line editor lays out only the paragraphs that show, so
 // a several-line box holds many paragraphs, each as long as a one-line box;
 // a paste of a hundred megabytes held the window for half a minute and took
-// gigabytes. A one-line box shows about 15 characters. Plain C++: the
-// browser edition's boxes keep the same.
+// gigabytes. A one-line box shows about 15 characters. The browser
+// edition's boxes keep the same.
 
-namespace ui {
+namespace design {
 
 inline constexpr int kOneLineTextLimit = 8192;
 inline constexpr int kParagraphTextLimit = kOneLineTextLimit;
 inline constexpr int kSeveralLineTextLimit = 1 << 20;
 
-} // namespace ui
+} // namespace design
