@@ -102,7 +102,8 @@ val Control(const design::Control& control)
         plan.set("maximum", picker::kLevelCount - 1);
     }
     if (control.kind == design::Kind::TextBox) {
-        plan.set("maxLength", control.severalLines ? design::kSeveralLineTextLimit : design::kOneLineTextLimit);
+        plan.set(
+            "maxLength", control.severalLines ? design::kSeveralLineTextLimit : design::kOneLineTextLimit);
         if (control.severalLines)
             plan.set("paragraphLength", design::kParagraphTextLimit);
     }

@@ -119,11 +119,13 @@ private:
         // the text's first and last paragraphs.
         const qsizetype head = start - first.position();
         const qsizetype tail = last.position() + last.length() - 1 - end;
-        const qsizetype room = design::kSeveralLineTextLimit - (document->characterCount() - 1) + (end - start);
+        const qsizetype room
+            = design::kSeveralLineTextLimit - (document->characterCount() - 1) + (end - start);
         qsizetype paragraph = head; // the length of the paragraph being filled
         qsizetype fits = 0;
         for (qsizetype i = 0; i <= room; ++i) {
-            if (paragraph + tail <= design::kParagraphTextLimit && (i == 0 || !text.at(i - 1).isHighSurrogate()))
+            if (paragraph + tail <= design::kParagraphTextLimit
+                && (i == 0 || !text.at(i - 1).isHighSurrogate()))
                 fits = i;
             if (i == text.size())
                 break;
