@@ -13,8 +13,24 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 
 namespace ui {
+
+namespace {
+
+// The information window that the menu entry with this click handler opens.
+// Worked out as the program compiles, which fails for a handler that opens none.
+consteval InfoWindowId OpenedBy(std::string_view handler)
+{
+    for (const design::MenuEntry& entry : design::kMenu) {
+        if (entry.handler == handler && entry.opens >= 0)
+            return static_cast<InfoWindowId>(entry.opens);
+    }
+    throw "no menu entry with this handler opens a window";
+}
+
+} // namespace
 
 MainWindow::MainWindow(picker::RandomSource* random, QWidget* parent)
     : QMainWindow(parent)
@@ -206,22 +222,22 @@ void MainWindow::exit_Click()
 
 void MainWindow::help_Click()
 {
-    m_infoWindows->show(InfoWindowId::About);
+    m_infoWindows->show(OpenedBy("help_Click"));
 }
 
 void MainWindow::advert1_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert1);
+    m_infoWindows->show(OpenedBy("advert1_Click"));
 }
 
 void MainWindow::advert2_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert2);
+    m_infoWindows->show(OpenedBy("advert2_Click"));
 }
 
 void MainWindow::advert3_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert3);
+    m_infoWindows->show(OpenedBy("advert3_Click"));
 }
 
 } // namespace ui
