@@ -13,8 +13,24 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string_view>
 
 namespace ui {
+
+namespace {
+
+// The information window that the menu entry with this click handler opens.
+// Worked out as the program compiles, which fails for a handler that opens none.
+consteval InfoWindowId OpenedBy(std::string_view handler)
+{
+    for (const design::MenuEntry& entry : design::kMenu) {
+        if (entry.handler == handler && entry.opens >= 0)
+            return static_cast<InfoWindowId>(entry.opens);
+    }
+    throw "no menu entry with this handler opens a window";
+}
+
+} // namespace
 
 MainWindow::MainWindow(picker::RandomSource* random, QWidget* parent)
     : QMainWindow(parent)
@@ -74,33 +90,33 @@ void MainWindow::buildMenuBar()
             ? bar->addAction(ToQString(entry.caption))
             : bar->findChild<QMenu*>(ToQString(entry.under))->addAction(ToQString(entry.caption));
         action->setObjectName(ToQString(entry.name));
-        if (entry.opens >= 0) {
-            // What help_Click and the advertN_Click slots do, for every
-            // information window the design lists, however many.
-            const auto which = static_cast<InfoWindowId>(entry.opens);
-            connect(action, &QAction::triggered, this, [this, which] { m_infoWindows->show(which); });
-        } else {
-            bind(action, QMetaMethod::fromSignal(&QAction::triggered), entry.handler);
-        }
+        bind(action, QMetaMethod::fromSignal(&QAction::triggered), entry.handler);
     }
 }
 
 void MainWindow::buildControls(QWidget* client)
 {
     m_built = BuildControls(design::kForm1, client);
+    // Each event runs its handler; then, for a screen reader, comes one
+    // short report of what the event did (see accessibility.h).
+    const auto reportSelection = [this] { ReportSelection(this, m_boxes); };
     for (const BuiltControl& control : m_built) {
         const design::Control& design = *control.design;
         if (design.handler.empty())
             continue;
-        if (auto* box = qobject_cast<TextBox*>(control.widget))
+        if (auto* box = qobject_cast<TextBox*>(control.widget)) {
             bind(box, QMetaMethod::fromSignal(&TextBox::clicked), design.handler);
-        else if (auto* label = qobject_cast<Label*>(control.widget))
+            connect(box, &TextBox::clicked, this, reportSelection);
+        } else if (auto* label = qobject_cast<Label*>(control.widget)) {
             bind(label, QMetaMethod::fromSignal(&Label::clicked), design.handler);
-        else if (auto* slider = qobject_cast<ScrollBar*>(control.widget))
+            connect(label, &Label::clicked, this, reportSelection);
+        } else if (auto* slider = qobject_cast<ScrollBar*>(control.widget)) {
             bind(slider, QMetaMethod::fromSignal(&QScrollBar::valueChanged), design.handler);
-        else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
+            // The user's moves only: the picker's own settings of the slider are no news.
+            connect(slider, &QAbstractSlider::actionTriggered, this, [slider] { ReportLevel(slider); });
+        } else if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             bind(button, QMetaMethod::fromSignal(&QPushButton::clicked), design.handler);
-            ReportCommandResults(button);
+            connect(button, &QPushButton::clicked, this, [this] { ReportCommandResults(this, m_boxes); });
         }
     }
 
@@ -206,22 +222,22 @@ void MainWindow::exit_Click()
 
 void MainWindow::help_Click()
 {
-    m_infoWindows->show(InfoWindowId::About);
+    m_infoWindows->show(OpenedBy("help_Click"));
 }
 
 void MainWindow::advert1_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert1);
+    m_infoWindows->show(OpenedBy("advert1_Click"));
 }
 
 void MainWindow::advert2_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert2);
+    m_infoWindows->show(OpenedBy("advert2_Click"));
 }
 
 void MainWindow::advert3_Click()
 {
-    m_infoWindows->show(InfoWindowId::Advert3);
+    m_infoWindows->show(OpenedBy("advert3_Click"));
 }
 
 } // namespace ui

@@ -12,8 +12,10 @@
 // A slider set to a new position emits valueChanged inside the setting call,
 // which runs HScroll1_Change (or 2, 3) -> Picker::sliderChanged again before
 // the setting returns: the picker relies on that to recolour the selected box.
-// The menu's About and Adverts entries open their windows through
-// InfoWindowOpener, which keeps one copy of each.
+// Each menu entry runs the slot of its handler's name, as the controls do:
+// help_Click and advert1_Click to advert3_Click open the window that their
+// entry names in the menu table, through InfoWindowOpener, which keeps one
+// copy of each.
 
 #include "formbuilder.h"
 #include "infowindowopener.h"

@@ -71,6 +71,8 @@ WALK = [
     ("Tab to Grey", ["Tab"], ["Grey push button."]),
     ("Space on Grey", ["space"], ["notification All boxes CCCCCC. Colour box 6 selected."]),
     ("Tab to the red slider", ["Tab"], ["Red scroll bar 4.", "Level CC."]),
+    # Orca speaks a new value as its number unless the object carries a "valuetext" attribute, which
+    # Qt 6.4 has no way to give: the position comes first, then the report of the level.
     ("a step of the red slider", ["Right"], ["5", "notification Level FF."]),
     ("Tab to the green slider", ["Tab"], ["Green scroll bar 4.", "Level CC."]),
     ("Tab to the blue slider", ["Tab"], ["Blue scroll bar 4.", "Level CC."]),

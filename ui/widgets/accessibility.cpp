@@ -6,16 +6,13 @@
 #include "textbox.h"
 #include "textboxaccessible.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QHash>
-#include <QMainWindow>
 #include <QPointer>
 #include <QScopeGuard>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -24,41 +21,6 @@
 namespace ui {
 
 namespace {
-
-// The text of a captioned frame in an information window, named with the
-// caption before it. Orca 43 reads a dialog as it opens as its labels of
-// three words or more, top to bottom across the columns, and skips headings:
-// with its caption, each section is read whole, "Licence" included, and so
-// is each line of flat review.
-class SectionTextAccessible final : public QAccessibleWidget {
-public:
-    SectionTextAccessible(Label* label, Frame* frame)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-        , m_frame(frame)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const QString text = static_cast<Label*>(widget())->text();
-        if (t == QAccessible::Name && m_frame)
-            return QStringLiteral("%1. %2").arg(m_frame->caption(), text);
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    QPointer<Frame> m_frame;
-};
-
-// The frame whose section label is label: the first label in a captioned
-// frame of an information window (the About window), not of the main window.
-Frame* SectionOf(Label* label)
-{
-    auto* frame = qobject_cast<Frame*>(label->parentWidget());
-    if (!frame || frame->caption().isEmpty() || qobject_cast<QMainWindow*>(label->window()))
-        return nullptr;
-    return frame->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) == label ? frame : nullptr;
-}
 
 // The object that carries reports to assistive tools (see Announce).
 const QLatin1StringView kAnnouncementName("huewell_announcement");
@@ -88,8 +50,6 @@ QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
         auto* label = static_cast<Label*>(object);
         if (label->hasIndex())
             return new LabelAccessible(label);
-        if (Frame* frame = SectionOf(label))
-            return new SectionTextAccessible(label, frame);
     }
     return nullptr;
 }
@@ -236,8 +196,9 @@ struct Announcements {
     QHash<const QObject*, Readings> told; // what the tools last heard or could read
     std::vector<std::pair<QPointer<QObject>, Property>> held;
     bool flushPosted = false;
-    QPointer<QWidget> reportFrom; // a report to make after the changes, and what asked for it
-    Report report = Report::None;
+    Report report = Report::None; // a report to make after the changes
+    QPointer<QWidget> reportFrom; // the window that asked for it, or the slider for a level
+    std::span<TextBox* const> reportBoxes; // the window's boxes, while the window lives
 };
 
 Announcements& TheAnnouncements()
@@ -366,17 +327,7 @@ void Announce(QWidget* window, const QString& message)
     announcement->show();
 }
 
-// The boxes of the window in index order.
-std::vector<TextBox*> BoxesOf(const QWidget* window)
-{
-    std::vector<TextBox*> boxes;
-    for (TextBox* box : window->findChildren<TextBox*>())
-        boxes.push_back(box);
-    std::sort(boxes.begin(), boxes.end(), [](TextBox* a, TextBox* b) { return a->index() < b->index(); });
-    return boxes;
-}
-
-QString SelectionReport(const std::vector<TextBox*>& boxes, bool withCode)
+QString SelectionReport(std::span<TextBox* const> boxes, bool withCode)
 {
     for (TextBox* box : boxes) {
         if (box->isSelected()) {
@@ -388,7 +339,7 @@ QString SelectionReport(const std::vector<TextBox*>& boxes, bool withCode)
 }
 
 // The colours of the grid in few words: one colour, two, or many.
-QString GridReport(const std::vector<TextBox*>& boxes)
+QString GridReport(std::span<TextBox* const> boxes)
 {
     QStringList codes;
     for (TextBox* box : boxes) {
@@ -414,7 +365,7 @@ void MakeReport()
         Announce(window, from->accessibleDescription());
         return;
     }
-    const std::vector<TextBox*> boxes = BoxesOf(window);
+    const std::span<TextBox* const> boxes = announcements.reportBoxes;
     if (report == Report::Selection) {
         // Orca's click on the object under review is both a pointer click
         // and, often, the object's Press action: one selection, said once.
@@ -429,13 +380,14 @@ void MakeReport()
     Announce(window, grid + u' ' + SelectionReport(boxes, !grid.startsWith(QLatin1String("All"))));
 }
 
-void Request(QWidget* from, Report report)
+void Request(Report report, QWidget* from, std::span<TextBox* const> boxes = {})
 {
     if (!QAccessible::isActive() || !from)
         return;
     Announcements& announcements = TheAnnouncements();
-    announcements.reportFrom = from;
     announcements.report = report;
+    announcements.reportFrom = from;
+    announcements.reportBoxes = boxes;
     PostFlush();
 }
 
@@ -505,20 +457,19 @@ QString Described(const QString& description, bool selected)
     return selected ? description + QStringLiteral(", selected") : description;
 }
 
-void ReportSelection(QWidget* from)
+void ReportSelection(QWidget* window, std::span<TextBox* const> boxes)
 {
-    Request(from, Report::Selection);
+    Request(Report::Selection, window, boxes);
+}
+
+void ReportCommandResults(QWidget* window, std::span<TextBox* const> boxes)
+{
+    Request(Report::Command, window, boxes);
 }
 
 void ReportLevel(QWidget* slider)
 {
-    Request(slider, Report::Level);
-}
-
-void ReportCommandResults(QAbstractButton* button)
-{
-    QObject::connect(
-        button, &QAbstractButton::clicked, button, [button] { Request(button, Report::Command); });
+    Request(Report::Level, slider);
 }
 
 } // namespace ui

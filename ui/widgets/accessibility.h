@@ -1,11 +1,14 @@
 #pragma once
 
-class QAbstractButton;
+#include <span>
+
 class QObject;
 class QString;
 class QWidget;
 
 namespace ui {
+
+class TextBox;
 
 // What assistive tools get beyond Qt's defaults: text boxes and hex-code
 // labels get interfaces of their own (TextBoxAccessible, LabelAccessible);
@@ -29,21 +32,24 @@ void TellSelected(QObject* object, bool selected);
 // a text or a label.
 QString Described(const QString& description, bool selected);
 
-// After a click on a box or a hex code (a user's, or a screen reader's Press
-// or pointer click), tells which box is now selected and its colour, once,
-// after the click has been handled, unless the last report said just that.
-// from is any widget of the window.
-void ReportSelection(QWidget* from);
+// Reports: one short message that a screen reader speaks wherever the focus
+// is, made once the click or key that asked for it has been handled. The
+// window binds them to its controls' events, with its boxes in index order.
 
-// After each click of button, a command over the whole grid, tells its result
-// in one short summary: the colours the boxes now show, and the selected box.
-// A screen reader hears of each box's change too, but speaks only what
-// concerns the object with the focus, which stays on the button.
-void ReportCommandResults(QAbstractButton* button);
+// After a click on a box or a hex code (a user's, or a screen reader's Press
+// or pointer click): which of boxes is now selected and its colour, unless
+// the last report said just that. window holds the boxes.
+void ReportSelection(QWidget* window, std::span<TextBox* const> boxes);
+
+// After a command over the whole grid: its result in one short summary, the
+// colours the boxes now show and the selected box. A screen reader hears of
+// each box's change too, but speaks only what concerns the object with the
+// focus, which stays on the button.
+void ReportCommandResults(QWidget* window, std::span<TextBox* const> boxes);
 
 // After the user moves the slider (a key, a click on an arrow or in the
-// trough, a drag), tells its new level as its description reads. Orca speaks
-// a focused slider's new position, but not a change of its description: Qt
+// trough, a drag): its new level as its description reads. Orca speaks a
+// focused slider's new position, but not a change of its description: Qt
 // 6.4 sends that change without the new text.
 void ReportLevel(QWidget* slider);
 

@@ -51,8 +51,6 @@ void Label::setSelected(bool selected)
 void Label::click()
 {
     emit clicked(m_index);
-    if (hasIndex())
-        ReportSelection(this);
 }
 
 void Label::paintEvent(QPaintEvent* event)

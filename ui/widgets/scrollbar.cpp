@@ -1,7 +1,5 @@
 #include "scrollbar.h"
 
-#include "accessibility.h"
-
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -17,7 +15,6 @@ ScrollBar::ScrollBar(QWidget* parent)
     setTracking(false); // a drag reports only when it ends
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { ReportLevel(this); });
 }
 
 QRect ScrollBar::subControlRect(QStyle::SubControl control) const

@@ -245,7 +245,6 @@ void TextBox::setSelected(bool selected)
 void TextBox::click()
 {
     emit clicked(m_index);
-    ReportSelection(this);
 }
 
 void TextBox::setTextColour(picker::ColourValue colour)
