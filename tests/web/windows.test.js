@@ -175,3 +175,22 @@ test('Exit ends the program, its windows too, and says how to start again', asyn
     await button(page, 3).click();
     expect(await pickerState(page)).toEqual(desktop.state);
 });
+
+// An installed app's window may close itself. A window opened by a script
+// may too, so one stands in for it, claiming the display mode an installed
+// app has (Chromium cannot be made to install the site here).
+test('Exit in an installed app closes its window', async ({ site, page, context }) => {
+    await page.goto(site);
+    await context.addInitScript(() => {
+        const own = globalThis.matchMedia.bind(globalThis);
+        globalThis.matchMedia = (query) => (query === '(display-mode: standalone)' ? { matches: true, media: query } : own(query));
+    });
+    const [app] = await Promise.all([
+        context.waitForEvent('page'),
+        page.evaluate((url) => { globalThis.open(url, '_blank', 'popup'); }, site),
+    ]);
+    const closed = app.waitForEvent('close');
+    await menuItem(app, 'exit').click();
+    await closed;
+    expect(app.isClosed()).toBe(true);
+});
