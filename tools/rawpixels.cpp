@@ -5,7 +5,7 @@
 //
 //   rawpixels OUTPUT.cpp NAME=FILE...
 //
-// NAME is what the program looks the picture up by (its resource path).
+// NAME is what the program looks the picture up by (see ui/widgets/rawpictures.h).
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
