@@ -37,12 +37,16 @@ int main(int argc, char* argv[])
         }
     }
     ui::ApplyProgramStyle();
-    // The program's icon, set once: every window shows it, and none sets its
-    // own (the window system is handed it once a window, as it is created).
-    QApplication::setWindowIcon(ui::ProgramIcon());
     ui::InstallAccessibility();
 
     ui::MainWindow window;
+    // The program's icon, set once on the application: every window shows
+    // it, and none sets its own. Qt 6.4's X11 window hands the icon to the
+    // window manager as it is created and again as the widget takes it, so
+    // the main window is created first, with no icon to hand over, and takes
+    // it once, before it is shown.
+    window.winId(); // creates it
+    QApplication::setWindowIcon(ui::ProgramIcon());
     window.show();
     return app.exec();
 }

@@ -1,17 +1,41 @@
 #pragma once
 
-// What the paste and text box benchmarks share: the median time of clicks
-// that recolour a box, each with the repaint it causes.
+// What the paste and text box benchmarks share: their texts, finding a box,
+// and the median time of clicks that recolour a box, each with the repaint
+// it causes.
 #include "mainwindow.h"
 #include "textbox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 
 #include <algorithm>
 #include <vector>
 
 namespace bench {
+
+// piece repeated up to length characters, a surrogate pair never cut in two.
+inline QString Repeated(const QString& piece, qsizetype length)
+{
+    QString text;
+    text.reserve(length + piece.size());
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
+// The window's colour box of that index, or null.
+inline ui::TextBox* Box(ui::MainWindow& window, int index)
+{
+    for (auto* box : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
+        if (box->index() == index)
+            return box;
+    return nullptr;
+}
 
 inline double Median(std::vector<double> values)
 {

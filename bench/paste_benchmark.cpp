@@ -47,14 +47,9 @@ double StatusMiB(const char* field)
 // be, or in one paragraph, as a minified style sheet or a JSON blob is.
 QString Text(qsizetype bytes, bool paragraph)
 {
-    const QString piece = paragraph ? QStringLiteral("FF6600 336699 the websafe colour picker ")
-                                    : QStringLiteral("FF6600 336699 the websafe colour picker\n");
-    QString text;
-    text.reserve(bytes + piece.size());
-    while (text.size() < bytes)
-        text += piece;
-    text.truncate(bytes);
-    return text;
+    return bench::Repeated(paragraph ? QStringLiteral("FF6600 336699 the websafe colour picker ")
+                                     : QStringLiteral("FF6600 336699 the websafe colour picker\n"),
+        bytes);
 }
 
 int RunCase(int box, int mib, bool paragraph, int clicks)
@@ -64,10 +59,9 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     const int other = box == kOneLineBox ? kOneLineBox + 1 : kSeveralLineBox + 1;
-    auto* target = window.findChildren<ui::TextBox*>(QStringLiteral("Text1")).value(0);
-    for (auto* candidate : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
-        if (candidate->index() == box)
-            target = candidate;
+    ui::TextBox* target = bench::Box(window, box);
+    if (!target)
+        return 1;
 
     QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20, paragraph));
     window.Text1_Click(box);

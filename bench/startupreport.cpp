@@ -2,10 +2,11 @@
 //
 //   startupreport RESULTS.tsv PLOT.png
 //
-// RESULTS.tsv holds one run a line: program (bareqt or huewell), run number,
-// milliseconds from exec to the first window mapped, peak resident kB. It
-// prints medians, minima, maxima and the ratios huewell / bare Qt against the
-// targets, and draws every run as a point beside its median into PLOT.png.
+// RESULTS.tsv holds one run a line: program (bareqt, huewell, or earlier for
+// an earlier build of Huewell run beside them), run number, milliseconds from
+// exec to the first window mapped, peak resident kB. It prints medians,
+// minima, maxima and the ratios to bare Qt against the targets, and draws
+// every run as a point beside its median into PLOT.png.
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -155,7 +156,7 @@ void DrawPanel(QPainter& p, const QRectF& area, const QString& title, const QStr
     p.setPen(Qt::black);
     if (byRun)
         p.drawText(QRectF(plot.left(), plot.bottom() + 2, plot.width(), metrics.height()), Qt::AlignHCenter,
-            QStringLiteral("run (the two programs alternate)"));
+            QStringLiteral("run (the programs take turns)"));
 }
 
 } // namespace
@@ -174,6 +175,7 @@ int main(int argc, char* argv[])
     std::vector<Series> series = {
         {"bare Qt", QColor(0x4C, 0x72, 0xB0), {}},
         {"huewell", QColor(0xDD, 0x84, 0x52), {}},
+        {"huewell before", QColor(0x99, 0x99, 0x99), {}},
     };
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -185,35 +187,44 @@ int main(int argc, char* argv[])
         const QStringList f = in.readLine().split(QLatin1Char('\t'));
         if (f.size() != 4)
             continue;
-        Series& s = series[f[0] == QLatin1String("huewell") ? 1 : 0];
+        Series& s = series[f[0] == QLatin1String("huewell") ? 1 : f[0] == QLatin1String("earlier") ? 2 : 0];
         s.runs.push_back({f[1].toInt(), f[2].toDouble(), f[3].toDouble() / 1024.0});
     }
     if (series[0].runs.empty() || series[1].runs.empty()) {
         std::fprintf(stderr, "startupreport: no runs of both programs in %s\n", argv[1]);
         return 2;
     }
+    if (series[2].runs.empty())
+        series.pop_back();
+    const int count = static_cast<int>(series.size());
 
-    const Summary time[2] = {SummariseField(series[0], &Run::ms), SummariseField(series[1], &Run::ms)};
-    const Summary rss[2] = {SummariseField(series[0], &Run::mib), SummariseField(series[1], &Run::mib)};
+    std::vector<Summary> time, rss;
+    for (const Series& s : series) {
+        time.push_back(SummariseField(s, &Run::ms));
+        rss.push_back(SummariseField(s, &Run::mib));
+    }
     const double timeRatio = time[1].median / time[0].median;
     const double rssRatio = rss[1].median / rss[0].median;
 
     std::printf("%zu runs each\n", series[1].runs.size());
     std::printf("%-22s %9s %9s %9s\n", "exec to window mapped", "median", "min", "max");
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < count; ++i)
         std::printf("  %-20s %6.1f ms %6.1f ms %6.1f ms\n", series[i].label, time[i].median, time[i].min,
             time[i].max);
     std::printf("%-22s %9s %9s %9s\n", "peak resident memory", "median", "min", "max");
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < count; ++i)
         std::printf("  %-20s %5.1f MiB %5.1f MiB %5.1f MiB\n", series[i].label, rss[i].median, rss[i].min,
             rss[i].max);
     const auto verdict = [](double ratio) { return ratio <= kTargetRatio ? "held" : "MISSED"; };
     std::printf(
         "huewell / bare Qt: start-up median %.2fx, peak memory median %.2fx (target <= %.2fx: %s, %s)\n",
         timeRatio, rssRatio, kTargetRatio, verdict(timeRatio), verdict(rssRatio));
+    if (count > 2)
+        std::printf("huewell before / bare Qt: start-up median %.2fx, peak memory median %.2fx\n",
+            time[2].median / time[0].median, rss[2].median / rss[0].median);
 
     QFontDatabase::addApplicationFont(QStringLiteral(HUEWELL_PLOT_FONT));
-    QImage image(960, 440, QImage::Format_RGB32);
+    QImage image(960, 460, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -228,7 +239,7 @@ int main(int argc, char* argv[])
     // Legend and the ratios along the foot.
     double x = 60;
     const double y = 412;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < count; ++i) {
         p.setPen(QPen(series[i].colour.darker(130), 1));
         p.setBrush(series[i].colour);
         p.drawEllipse(QPointF(x, y), 4, 4);
@@ -240,7 +251,7 @@ int main(int argc, char* argv[])
         p.drawText(QPointF(x + 10, y + 5), text);
         x += 20 + QFontMetricsF(p.font()).horizontalAdvance(text) + 24;
     }
-    p.drawText(QPointF(x, y + 5),
+    p.drawText(QPointF(60, y + 27),
         QStringLiteral("huewell / bare Qt: %1x start-up, %2x memory (dashed: medians)")
             .arg(timeRatio, 0, 'f', 2)
             .arg(rssRatio, 0, 'f', 2));

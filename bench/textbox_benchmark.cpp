@@ -37,15 +37,7 @@ QString Text(bool mixed, bool lines, qsizetype length)
     const QString latin = QStringLiteral("FF00CC 336699 .box{color:#fc0} ");
     const QString other = QStringLiteral(
         "\u0645\u0631\u062D\u0628\u0627 \u05E9\u05DC\u05D5\u05DD \U0001F3A8\U0001F308 FF00CC ");
-    const QString piece = (mixed ? other : latin) + (lines ? QStringLiteral("\n") : QString());
-    QString text;
-    text.reserve(length + piece.size());
-    while (text.size() < length)
-        text += piece;
-    text.truncate(length);
-    if (text.at(text.size() - 1).isHighSurrogate())
-        text.chop(1);
-    return text;
+    return bench::Repeated((mixed ? other : latin) + (lines ? QStringLiteral("\n") : QString()), length);
 }
 
 struct Result {
@@ -62,10 +54,11 @@ Result RunCase(const QString& text, int repeats)
         std::fprintf(stderr, "textbox_benchmark: the window did not show\n");
         std::exit(1);
     }
-    ui::TextBox* box = nullptr;
-    for (auto* candidate : window.findChildren<ui::TextBox*>(QStringLiteral("Text1")))
-        if (candidate->index() == kBox)
-            box = candidate;
+    ui::TextBox* box = bench::Box(window, kBox);
+    if (!box) {
+        std::fprintf(stderr, "textbox_benchmark: no box %d\n", kBox);
+        std::exit(1);
+    }
     auto* editor = qobject_cast<QPlainTextEdit*>(box->editor());
     editor->clear();
     editor->setFocus();

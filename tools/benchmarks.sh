@@ -6,8 +6,9 @@
 # loaded the machine is), the handlers (events_benchmark), large pastes
 # (paste_benchmark) and a full several-line box (textbox_benchmark, on a
 # private Xvfb through Qt's X11 platform), and the browser edition in
-# headless Chromium (tools/web_benchmark.sh, the desktop start from this
-# build as its anchor). Builds build/bench and the site when needed.
+# headless Chromium (tools/web_benchmark.sh, with the desktop start's median
+# from the start-up runs above as its anchor). Builds build/bench and the
+# site when needed.
 # Takes some fifteen minutes; the raw results stay in build/bench/results.
 # Usage: tools/benchmarks.sh [start-up runs]   (default 30 of each)
 set -euo pipefail
@@ -57,7 +58,10 @@ echo "A full several-line box, on Xvfb ..." >&2
 QT_QPA_PLATFORM=xcb "$build/bench/textbox_benchmark" 2>/dev/null >"$results/textbox.tsv"
 stop_private_xvfb
 echo "The browser edition, $runs first visits of each ..." >&2
-HUEWELL_NATIVE_BUILD=$build "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
+# The desktop start is timed once, by the start-up runs: their median, as
+# the start-up report prints it, is the browser's anchor.
+desktop_ms=$(awk '$1 == "huewell" && $3 == "ms" { print $2; exit }' "$results/startup.txt")
+HUEWELL_DESKTOP_MS=$desktop_ms "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
 
 python3 - "$results" "$runs" <<'PY'
 import json, os, re, statistics, sys
@@ -78,6 +82,8 @@ def thousands(value):
 runs_of = {"bareqt": ([], []), "huewell": ([], [])}
 for line in open(os.path.join(results, "startup.tsv")):
     program, _, ms, kb = line.split("\t")
+    if program not in runs_of:
+        continue
     runs_of[program][0].append(float(ms))
     runs_of[program][1].append(int(kb) / 1024)
 (bare_ms, bare_mib), (hue_ms, hue_mib) = runs_of["bareqt"], runs_of["huewell"]

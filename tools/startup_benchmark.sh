@@ -4,11 +4,15 @@
 # exec to the mapping of the program's first window (the X server's MapNotify,
 # seen by bench/mapwatch) and its peak resident memory read just before it is
 # ended. Prints medians, minima, maxima and the ratios huewell / bare Qt, and
-# plots every run into docs/startup.png.
-# Usage: tools/startup_benchmark.sh [runs]   (default 30 of each)
+# plots every run into docs/startup.png. Given an earlier build's huewell
+# (from a checkout of the commit before a change, say), it takes its turn
+# too, so a change is measured against what came before in the same run.
+# Usage: tools/startup_benchmark.sh [runs [earlier-huewell]]   (default 30 of each)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-30}
+earlier=${2:-}
+[ -z "$earlier" ] || [ -x "$earlier" ] || { echo "no program at $earlier" >&2; exit 2; }
 build=$root/build/bench
 plot=$root/docs/startup.png
 
@@ -29,20 +33,26 @@ measure() { # program-name run-number executable
     printf '%s\t%s\t%s\t%s\n' "$1" "$2" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" >>"$results"
 }
 
+names=(bareqt huewell)
+programs=("$build/bench/bareqt" "$build/app/huewell")
+if [ -n "$earlier" ]; then
+    names+=(earlier)
+    programs+=("$earlier")
+fi
+count=${#names[@]}
+
 # One untimed start of each fills the page and font caches.
-"$build/bench/mapwatch" --settle 0 "$build/bench/bareqt" >/dev/null
-"$build/bench/mapwatch" --settle 0 "$build/app/huewell" >/dev/null
+for program in "${programs[@]}"; do
+    "$build/bench/mapwatch" --settle 0 "$program" >/dev/null
+done
 
 echo "Running each program $runs times on display $DISPLAY ..."
 for run in $(seq "$runs"); do
-    # Take turns at going first, so neither always follows the other.
-    if [ $((run % 2)) -eq 1 ]; then
-        measure bareqt "$run" "$build/bench/bareqt"
-        measure huewell "$run" "$build/app/huewell"
-    else
-        measure huewell "$run" "$build/app/huewell"
-        measure bareqt "$run" "$build/bench/bareqt"
-    fi
+    # Take turns at going first, so none always follows another.
+    for i in $(seq 0 $((count - 1))); do
+        k=$(((i + run) % count))
+        measure "${names[$k]}" "$run" "${programs[$k]}"
+    done
 done
 
 mkdir -p "$(dirname "$plot")"

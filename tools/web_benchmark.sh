@@ -3,7 +3,9 @@
 # again and again in Debian's headless Chromium beside an empty page, and,
 # when the native build is there (HUEWELL_NATIVE_BUILD, by default
 # build/default), the desktop program's start on a private Xvfb as a third
-# anchor. Prints Markdown tables; fails on no figure.
+# anchor; a median already measured (HUEWELL_DESKTOP_MS, as
+# tools/benchmarks.sh hands over its start-up runs') is taken as it is.
+# Prints Markdown tables; fails on no figure.
 # Usage: tools/web_benchmark.sh [runs]   (default 15 of each)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +18,9 @@ desktop=()
 native=${HUEWELL_NATIVE_BUILD:-$root/build/default}
 mapwatch=$native/bench/mapwatch
 program=$native/app/huewell
-if [ -x "$mapwatch" ] && [ -x "$program" ]; then
+if [ -n "${HUEWELL_DESKTOP_MS:-}" ]; then
+    desktop=(--desktop-ms="$HUEWELL_DESKTOP_MS")
+elif [ -x "$mapwatch" ] && [ -x "$program" ]; then
     . "$root/tests/support/session.sh"
     start_private_xvfb 1024x768x24
     "$mapwatch" --settle 0 "$program" >/dev/null # fills the page and font caches

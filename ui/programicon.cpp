@@ -1,5 +1,7 @@
 #include "programicon.h"
 
+#include "rawpictures.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -18,21 +20,24 @@ namespace {
 // The icon is drawn on a 32-pixel grid (ui/images/icon.png). Sizes that
 // are a multiple of it are that picture with every pixel repeated, as
 // tools/make_artwork.py draws them for the icon theme too, so they are made
-// here by repeating pixels rather than decoded; sizes between are averaged
-// by the artwork script and decoded from the icon theme's files.
+// here by repeating pixels; the sizes between are averaged by the artwork
+// script, and their pixels are the icon theme's files, decoded when the
+// program was built (rawpictures.h).
 constexpr int kDesignSize = 32;
 
 struct IconSize {
     int size;
-    const char* path; // null: the design picture with each pixel repeated
+    const char16_t* raw; // null: the design picture with each pixel repeated
 };
 
-// Every size window managers, task switchers and docks ask for; smallest first.
+// Every size window managers, task switchers and docks ask for; smallest
+// first, the order in which Qt's X11 window lays them out for the window
+// manager.
 constexpr std::array kIconSizes {
-    IconSize {16, ":/icons/16.png"},
-    IconSize {24, ":/icons/24.png"},
-    IconSize {kDesignSize, ":/images/icon.png"},
-    IconSize {48, ":/icons/48.png"},
+    IconSize {16, u"icon-16"},
+    IconSize {24, u"icon-24"},
+    IconSize {kDesignSize, u"icon-32"},
+    IconSize {48, u"icon-48"},
     IconSize {64, nullptr},
     IconSize {128, nullptr},
     IconSize {256, nullptr},
@@ -40,20 +45,31 @@ constexpr std::array kIconSizes {
 constexpr int kDesignIndex = 2;
 static_assert(kIconSizes[kDesignIndex].size == kDesignSize);
 
-// Each pixel of the picture as a square of factor x factor pixels.
-QImage Repeated(const QImage& picture, int factor)
+// ARGB32, the format the X11 window hands the window manager: a pixmap kept
+// in it is handed over without a conversion.
+QImage RawIcon(int index)
 {
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage result(source.size() * factor, QImage::Format_RGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
-        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
-        if (y % factor != 0) {
-            std::memcpy(to, result.constScanLine(y - 1), result.bytesPerLine());
-            continue;
-        }
-        for (int x = 0; x < result.width(); ++x)
-            to[x] = from[x / factor];
+    const RawPicture* raw = FindRawPicture(kIconSizes[index].raw);
+    if (!raw)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(raw->pixels), raw->width, raw->height,
+        raw->width * int(sizeof(quint32)), QImage::Format_ARGB32);
+}
+
+// Each pixel of the design picture as a square of factor x factor pixels.
+QImage Repeated(int factor)
+{
+    const RawPicture* design = FindRawPicture(kIconSizes[kDesignIndex].raw);
+    if (!design)
+        return {};
+    QImage result(design->width * factor, design->height * factor, QImage::Format_ARGB32);
+    for (int y = 0; y < design->height; ++y) {
+        const quint32* from = design->pixels + y * design->width;
+        auto* first = reinterpret_cast<quint32*>(result.scanLine(y * factor));
+        for (int x = 0; x < design->width * factor; ++x)
+            first[x] = from[x / factor];
+        for (int copy = 1; copy < factor; ++copy)
+            std::memcpy(result.scanLine(y * factor + copy), first, result.bytesPerLine());
     }
     return result;
 }
@@ -61,13 +77,17 @@ QImage Repeated(const QImage& picture, int factor)
 // Knows every size the icon comes in, but makes one only when something
 // asks for it. On X11 each window hands the window manager every size when
 // it is created; on Wayland, where the desktop entry's themed icon serves,
-// nothing is decoded at all. The program's windows all share one engine, so
-// each file is decoded at most once in a run.
+// nothing is made at all. The sizes up to 48 pixels are wrapped where they
+// lie in the executable; nothing larger is kept, as a window hands its icon
+// over once and repeating pixels costs less than holding them for the run.
 class ProgramIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap result = make(sizeFor(size));
+        const int index = sizeFor(size);
+        QPixmap result = QPixmap::fromImage(
+            kIconSizes[index].raw ? RawIcon(index) : Repeated(kIconSizes[index].size / kDesignSize),
+            Qt::NoFormatConversion);
         if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
             result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && QApplication::style()) {
@@ -114,39 +134,13 @@ private:
                 return i;
         return int(kIconSizes.size()) - 1;
     }
-
-    // Nothing larger than the design is kept: a window hands its icon to
-    // the window system once, and repeating pixels costs less than holding
-    // the largest sizes for the whole run.
-    QPixmap make(int index)
-    {
-        const IconSize& icon = kIconSizes[index];
-        if (!icon.path)
-            return QPixmap::fromImage(Repeated(design(), icon.size / kDesignSize));
-        QPixmap& decoded = m_decoded[index];
-        if (decoded.isNull())
-            decoded = QPixmap::fromImage(
-                index == kDesignIndex ? design() : QImage(QString::fromLatin1(icon.path)));
-        return decoded;
-    }
-
-    const QImage& design()
-    {
-        if (m_design.isNull())
-            m_design = QImage(QString::fromLatin1(kIconSizes[kDesignIndex].path));
-        return m_design;
-    }
-
-    QImage m_design;
-    std::array<QPixmap, kIconSizes.size()> m_decoded; // the sizes read from files
 };
 
 } // namespace
 
 QIcon ProgramIcon()
 {
-    // One engine for the whole run: the application's icon and the main
-    // window's are the same, and a size decoded for one serves the other.
+    // One icon for the whole run: the application's and every window's.
     static const QIcon icon(new ProgramIconEngine);
     return icon;
 }

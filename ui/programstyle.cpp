@@ -4,6 +4,9 @@
 #include "mainform.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -12,6 +15,75 @@
 namespace ui {
 
 namespace {
+
+// A standard icon made when it is first drawn or measured. A menu bar asks
+// for its extension button's icon as it is built, and decoding it loads
+// Qt's image plugins, but the button only shows when the bar's entries do
+// not fit, which the program's windows never need.
+class DeferredIconEngine final : public QIconEngine {
+public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style)
+        , m_which(which)
+    {
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+    QString key() const override { return QStringLiteral("huewell-deferred-standard-icon"); }
+
+    void virtual_hook(int id, void* data) override
+    {
+        switch (id) {
+        case IsNullHook:
+            *static_cast<bool*>(data) = icon().isNull();
+            return;
+        case ScaledPixmapHook: {
+            auto* arg = static_cast<ScaledPixmapArgument*>(data);
+            arg->pixmap
+                = icon().pixmap((QSizeF(arg->size) / arg->scale).toSize(), arg->scale, arg->mode, arg->state);
+            return;
+        }
+        default:
+            QIconEngine::virtual_hook(id, data);
+        }
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_made) {
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which);
+            m_made = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<QStyle> m_style; // the style that draws it; gone with the style
+    QStyle::StandardPixmap m_which;
+    bool m_made = false;
+    QIcon m_icon;
+};
 
 // Fusion highlights a menu bar entry only while its menu is open or the
 // mouse holds it down. After a lone Alt the bar takes the keyboard with an
@@ -35,6 +107,13 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredIconEngine(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

@@ -180,6 +180,11 @@ void MainWindowTest::opensWithTheCheckerboardAndBox0Highlighted()
     QCOMPARE(FindControl<Label>(m_window, "Label1")->font().pixelSize(), 11);
     QCOMPARE(FindControl<Picture>(m_window, "Image1")->pictureSize(), QSize(358, 74));
     QCOMPARE(FindControl<Picture>(m_window, "Image2")->pictureSize(), QSize(358, 28));
+    // Their pixels, built into the program, are what the files decode to.
+    QCOMPARE(FindControl<Picture>(m_window, "Image1")->pixmap().toImage(),
+        QPixmap(QStringLiteral(":/images/banner.gif")).toImage());
+    QCOMPARE(FindControl<Picture>(m_window, "Image2")->pixmap().toImage(),
+        QPixmap(QStringLiteral(":/images/credit.gif")).toImage());
     // The program sets its icon once, on the application, as main() does:
     // the window shows that one and sets none of its own.
     QApplication::setWindowIcon(ui::ProgramIcon());

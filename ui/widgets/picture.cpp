@@ -1,5 +1,7 @@
 #include "picture.h"
 
+#include "rawpictures.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -8,7 +10,8 @@ namespace ui {
 namespace {
 
 // On a dense screen the twice-size drawing keeps the picture sharp; it is
-// only decoded when it will be used.
+// only decoded when it will be used. Otherwise a picture decoded when the
+// program was built serves as it is.
 QPixmap LoadForScreen(const QString& resource)
 {
     if (qApp->devicePixelRatio() > 1.0) {
@@ -19,6 +22,8 @@ QPixmap LoadForScreen(const QString& resource)
             return large;
         }
     }
+    if (const QImage raw = RawPictureImage(resource); !raw.isNull())
+        return QPixmap::fromImage(raw);
     return QPixmap(resource);
 }
 

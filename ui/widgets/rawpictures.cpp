@@ -1,0 +1,25 @@
+#include "rawpictures.h"
+
+namespace ui {
+
+const RawPicture* FindRawPicture(QStringView resource)
+{
+    for (std::size_t i = 0; i < kRawPictureCount; ++i)
+        if (resource == QStringView(kRawPictures[i].name))
+            return &kRawPictures[i];
+    return nullptr;
+}
+
+QImage RawPictureImage(QStringView resource)
+{
+    const RawPicture* picture = FindRawPicture(resource);
+    if (!picture)
+        return {};
+    // An opaque picture's words read the same as RGB32, the format a pixmap
+    // keeps, so it becomes one without being converted.
+    return QImage(reinterpret_cast<const uchar*>(picture->pixels), picture->width, picture->height,
+        picture->width * int(sizeof(quint32)),
+        picture->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+}
+
+} // namespace ui
