@@ -3,11 +3,16 @@
 # again and again in Debian's headless Chromium beside an empty page, and,
 # when the native build is there (HUEWELL_NATIVE_BUILD, by default
 # build/default), the desktop program's start on a private Xvfb as a third
-# anchor. Prints Markdown tables; fails on no figure.
-# Usage: tools/web_benchmark.sh [runs]   (default 15 of each)
+# anchor. With a revision, that revision's site is built too (from a copy of
+# its files in a temporary folder) and measured in the same run, turn about,
+# so that a change is held against what it changes. Prints Markdown tables;
+# fails on no figure.
+# Usage: tools/web_benchmark.sh [runs] [revision]   (default 15 of each, no revision)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
+revision=${2:-}
+. "$root/tests/support/session.sh"
 
 cmake --workflow --preset web >/dev/null
 "$root/tests/web/install.sh" >/dev/null
@@ -17,7 +22,6 @@ native=${HUEWELL_NATIVE_BUILD:-$root/build/default}
 mapwatch=$native/bench/mapwatch
 program=$native/app/huewell
 if [ -x "$mapwatch" ] && [ -x "$program" ]; then
-    . "$root/tests/support/session.sh"
     start_private_xvfb 1024x768x24
     "$mapwatch" --settle 0 "$program" >/dev/null # fills the page and font caches
     times=()
@@ -29,4 +33,12 @@ if [ -x "$mapwatch" ] && [ -x "$program" ]; then
     desktop=(--desktop-ms="$median")
 fi
 
-node "$root/bench/web_benchmark.mjs" --runs="$runs" "${desktop[@]}"
+before=()
+if [ -n "$revision" ]; then
+    scratch_dir other
+    git -C "$root" archive "$revision" | tar -x -C "$other"
+    (cd "$other" && cmake --workflow --preset web >/dev/null)
+    before=(--before="$other/build/web/site")
+fi
+
+node "$root/bench/web_benchmark.mjs" --runs="$runs" "${desktop[@]}" "${before[@]}"
