@@ -36,6 +36,8 @@ const char* KindName(design::Kind kind)
     return "";
 }
 
+// Places, sizes and fonts go over in CSS pixels, converted here as the
+// desktop converts them: the page does no arithmetic of its own on the design.
 val Rect(const design::Rect& place)
 {
     val rect = val::object();
@@ -72,16 +74,16 @@ val Control(const design::Control& control)
     plan.set("name", Str(control.name));
     plan.set("index", control.index);
     plan.set("container", Str(control.container));
-    plan.set("rect", Rect(control.place));
+    const design::Rect place = design::Pixels(control.place);
+    plan.set("rect", Rect(place));
     if (control.kind == design::Kind::Line) {
-        plan.set("from", Point(control.place.left, control.place.top));
-        plan.set(
-            "to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
+        plan.set("from", Point(place.left, place.top));
+        plan.set("to", Point(place.left + place.width, place.top + place.height));
     }
     plan.set("caption", val(control.shownCaption()));
     // No points of its own: it takes its window's font.
     if (control.font.ownSize())
-        plan.set("fontPoints", control.font.points);
+        plan.set("fontPixels", design::FontPixels(control.font.points));
     plan.set("fontWeight", control.font.weight);
     plan.set("back", control.back);
     plan.set("textColour", control.text);
@@ -115,9 +117,10 @@ val Window(const design::Window& window)
     val plan = val::object();
     plan.set("name", Str(window.name));
     plan.set("caption", Str(window.caption));
-    plan.set("width", window.width);
-    plan.set("height", window.height);
-    plan.set("fontPoints", window.fontPoints);
+    const design::Rect client = design::Pixels(design::ClientArea(window));
+    plan.set("width", client.width);
+    plan.set("height", client.height);
+    plan.set("fontPixels", design::FontPixels(window.fontPoints));
     plan.set("back", window.back);
     val controls = val::array();
     for (const design::Control& control : window.controls)

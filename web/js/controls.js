@@ -2,23 +2,12 @@
 // over, and the page's side of picker::Controls: the picker reads and writes
 // its state here through the bridge, exactly as it does the desktop widgets.
 
-export const TWIPS_PER_PIXEL = 15;
-
-// Twips to CSS pixels, as the desktop divides them.
-export function px(twips) {
-    return Math.trunc(twips / TWIPS_PER_PIXEL);
-}
-
-// Points to CSS pixels at 96 dots to the inch, rounded as the desktop's font is.
-export function fontPx(points) {
-    return Math.round((points * 96) / 72);
-}
-
+// The design's places and sizes come in CSS pixels.
 export function place(element, rect) {
-    element.style.left = `${px(rect.left)}px`;
-    element.style.top = `${px(rect.top)}px`;
-    element.style.width = `${px(rect.width)}px`;
-    element.style.height = `${px(rect.height)}px`;
+    element.style.left = `${rect.left}px`;
+    element.style.top = `${rect.top}px`;
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
 }
 
 export function make(tag, className, parent) {
@@ -105,8 +94,8 @@ export class TextBox {
         this.element.dataset.index = plan.index;
         this.element.setAttribute('aria-label', plan.accessibleName);
         place(this.element, plan.rect);
-        if (plan.fontPoints)
-            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        if (plan.fontPixels)
+            this.element.style.fontSize = `${plan.fontPixels}px`;
         this.element.style.color = resolve(plan.textColour);
         this.element.value = plan.caption;
         // Neither dragged from nor dropped on: text moved between boxes means
@@ -203,8 +192,8 @@ export class Label {
         if (plan.index >= 0)
             this.element.dataset.index = plan.index;
         place(this.element, plan.rect);
-        if (plan.fontPoints)
-            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        if (plan.fontPixels)
+            this.element.style.fontSize = `${plan.fontPixels}px`;
         if (plan.centred)
             this.element.classList.add('centred');
         this.element.style.color = resolve(plan.textColour);
@@ -259,7 +248,7 @@ export class ScrollBar {
         this.element.setAttribute('aria-valuemin', plan.minimum);
         this.element.setAttribute('aria-valuemax', plan.maximum);
         place(this.element, plan.rect);
-        this.width = px(plan.rect.width);
+        this.width = plan.rect.width;
         this.less = make('div', 'arrow less', this.element);
         this.trough = make('div', 'trough', this.element);
         this.thumb = make('div', 'thumb', this.element);

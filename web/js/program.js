@@ -5,7 +5,7 @@
 // frame into index.html (prerender.mjs).
 
 import { Announcer } from './announcer.js';
-import { PageControls, ScrollBar, TextBox, fontPx, make, place } from './controls.js';
+import { PageControls, ScrollBar, TextBox, make, place } from './controls.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
 import { build } from './window.js';
@@ -34,7 +34,7 @@ export function buildMainWindow(module, design) {
 
     const element = make('div', 'mainwindow', document.body);
     element.dataset.name = form.name;
-    element.style.fontSize = `${fontPx(form.fontPoints)}px`;
+    element.style.fontSize = `${form.fontPixels}px`;
     const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
 
     const menuHolder = make('div', 'menuholder', element);
