@@ -2,7 +2,7 @@
 // lines, with the main window's boxes, sliders and buttons handed to the
 // caller through the kinds it builds itself.
 
-import { Label, make, place } from './controls.js';
+import { Label, make, place, wasDrawn } from './controls.js';
 
 // A picture at its natural size inside a flat one-pixel border; the
 // twice-size drawing on dense screens.
@@ -12,8 +12,11 @@ export function picture(plan, parent) {
     place(element, plan.rect);
     const dot = plan.picture.lastIndexOf('.');
     const large = `${plan.picture.slice(0, dot)}@2x${plan.picture.slice(dot)}`;
-    element.src = `images/${plan.picture}`;
-    element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
+    // Set again, even to the same address, a drawn picture would load anew.
+    if (!wasDrawn(element)) {
+        element.src = `images/${plan.picture}`;
+        element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
+    }
     element.alt = plan.accessibleName || '';
     element.draggable = false;
     return element;
