@@ -4,17 +4,17 @@
 // browser paints the window as soon as it has the page, the style sheet, the
 // font and the pictures; the program takes it over when its module arrives.
 //
-// The style sheet goes into the page too, and the window's pictures are asked
-// for first, before the program's scripts: nothing the first frame needs
-// waits behind what only the program needs.
+// The style sheet goes into the page too, with the web font in it, and the
+// window's pictures are asked for first, before the program's scripts:
+// nothing the first frame needs waits behind what only the program needs.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET OUTPUT
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, output] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, output] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -223,7 +223,12 @@ const put = (place, text) => {
     page = page.replace(place, () => text);
 };
 page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
-put('<link rel="stylesheet" href="huewell.css">', `<style>\n${readFileSync(stylesheet, 'utf8')}</style>`);
+let style = readFileSync(stylesheet, 'utf8');
+const fontAddress = `url("fonts/${path.basename(webfont)}")`;
+if (!style.includes(fontAddress))
+    throw new Error(`prerender: ${stylesheet} has no ${fontAddress}`);
+style = style.replace(fontAddress, () => `url("data:font/woff2;base64,${readFileSync(webfont).toString('base64')}")`);
+put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>`);
 put('<!-- the main window\'s pictures -->', preloads.join('\n'));
 put('<!-- the main window -->', window.html());
 mkdirSync(path.dirname(output), { recursive: true }); // the first file of a new site, maybe
