@@ -5,16 +5,18 @@
 // font and the pictures; the program takes it over when its module arrives.
 //
 // The style sheet goes into the page too, with the web font in it, and the
-// window's pictures are asked for first, before the program's scripts:
-// nothing the first frame needs waits behind what only the program needs.
+// window's pictures are asked for first, at high priority; the program's
+// scripts and module (all but the page's own script, which imports them) at
+// low priority, so that nothing the first frame needs waits behind what only
+// the program needs, and the program does not wait on one import after another.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT [FILE...]
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, webfont, output] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, output, ...programFiles] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -230,6 +232,10 @@ if (!style.includes(fontAddress))
 style = style.replace(fontAddress, () => `url("data:font/woff2;base64,${readFileSync(webfont).toString('base64')}")`);
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>`);
 put('<!-- the main window\'s pictures -->', preloads.join('\n'));
+const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
+put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
+    ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`
+    : `<link rel="modulepreload" href="${escapeAttribute(file)}" fetchpriority="low">`)).join('\n'));
 put('<!-- the main window -->', window.html());
 mkdirSync(path.dirname(output), { recursive: true }); // the first file of a new site, maybe
 writeFileSync(output, page);
