@@ -202,7 +202,8 @@ const createHuewell = createRequire(import.meta.url)(path.resolve(moduleFile));
 const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.url).href);
 // Handed the code itself: this emscripten would fetch it by URL when node has fetch.
 const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
-const form1 = buildMainWindow(module, module.design());
+const designText = module.design();
+const form1 = buildMainWindow(module, JSON.parse(designText));
 const window = body.children.find((child) => child.className === 'mainwindow');
 
 // Every picture of the window, as its img elements ask for it.
@@ -237,6 +238,10 @@ put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => 
     ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`
     : `<link rel="modulepreload" href="${escapeAttribute(file)}" fetchpriority="low">`)).join('\n'));
 put('<!-- the main window -->', window.html());
+// The design goes into the page with the window drawn from it, so that the
+// program, taking the window over, need not ask the module for it on its
+// first run (a long call, the module's code compiled as it goes).
+put('<!-- the design -->', `<script type="application/json" id="design">${designText.replace(/</g, '\\u003c')}</script>`);
 mkdirSync(path.dirname(output), { recursive: true }); // the first file of a new site, maybe
 writeFileSync(output, page);
 form1.picker.delete();

@@ -185,16 +185,18 @@ function exit(form1, again) {
 // over as it stands.
 export function begin(module) {
     const drawn = document.querySelector('.mainwindow');
+    // Written into the page with the drawn window; asked of the module otherwise.
+    const design = JSON.parse(document.getElementById('design')?.textContent || module.design());
     let form1;
     try {
-        form1 = buildMainWindow(module, module.design(), drawn);
+        form1 = buildMainWindow(module, design, drawn);
     } catch (error) {
         // A page left from another version of the site, from some cache:
         // its window gives way to a new one.
         if (!drawn)
             throw error;
         drawn.remove();
-        form1 = buildMainWindow(module, module.design());
+        form1 = buildMainWindow(module, design);
     }
     globalThis.huewell = form1; // for the tests and the benchmark
 }
