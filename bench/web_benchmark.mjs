@@ -210,12 +210,14 @@ row('of which: module compiled and running', (m) => m.module);
 row('of which: main window taken over', (m) => m.built);
 if (DESKTOP_MS)
     console.log(`| desktop program, exec to window mapped (mapwatch) | | ${sites.map(() => `${DESKTOP_MS} ms`).join(' | ')} | |`);
-console.log(`\n| ms per event, median of ${EVENTS} | ${sites.map((s) => `${s.name}: handler | its frame's work | event to frame done`).join(' | ')} |`);
-console.log(`|---|${sites.map(() => '---|---|---|').join('')}`);
+console.log(`\n| ms per event, median of ${EVENTS} | ${sites.map((s) => `${s.name}: handler | its frame's work | event to frame done | above the floor`).join(' | ')} |`);
+console.log(`|---|${sites.map(() => '---|---|---|---|').join('')}`);
+const floorEvent = Object.keys(events)[0];
 for (const name of Object.keys(events)) {
     const cells = sites.map((site) => {
         const { handler, work, frame } = site.handled[name];
-        return `${median(handler).toFixed(2)} | ${median(work).toFixed(1)} | ${median(frame).toFixed(1)}`;
+        const above = median(frame) - median(site.handled[floorEvent].frame);
+        return `${median(handler).toFixed(2)} | ${median(work).toFixed(1)} | ${median(frame).toFixed(1)} | ${above.toFixed(1)}`;
     });
     console.log(`| ${name} | ${cells.join(' | ')} |`);
 }
