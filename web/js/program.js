@@ -192,11 +192,11 @@ export function begin(module) {
         form1 = buildMainWindow(module, design, drawn);
     } catch (error) {
         // A page left from another version of the site, from some cache:
-        // its window gives way to a new one.
+        // its window gives way to a new one, built from the module's design.
         if (!drawn)
             throw error;
         drawn.remove();
-        form1 = buildMainWindow(module, design);
+        form1 = buildMainWindow(module, JSON.parse(module.design()));
     }
     globalThis.huewell = form1; // for the tests and the benchmark
 }
