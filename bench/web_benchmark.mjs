@@ -3,7 +3,7 @@
 // the desktop program's start. A benchmark, not a test: it reports, it
 // never fails on a figure. Run through tools/web_benchmark.sh.
 //
-//   node bench/web_benchmark.mjs [--runs=N] [--desktop-ms=MEDIAN]
+//   node bench/web_benchmark.mjs [--runs=N] [--events=N] [--desktop-ms=MEDIAN] [--before=SITE]
 
 import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -18,6 +18,8 @@ const argument = (name, fallback) => {
 };
 const RUNS = Number(argument('runs', 15));
 const DESKTOP_MS = argument('desktop-ms', null);
+const BEFORE = argument('before', null);
+const EVENTS = Number(argument('events', 40));
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -79,24 +81,37 @@ async function load(browser, address, init) {
     return { context, page, marks };
 }
 
-// A handler and its paint: the click or key dispatched, the handler run, and
-// the frame with its result painted (a task queued from that frame's
-// animation callback runs once the frame has been handed to the compositor).
+// A handler and its paint. Each event starts just after a frame (a task
+// queued from a frame's animation callback runs once that frame's style,
+// layout and paint are done); then the handler runs, the page waits for the
+// next frame (the browser's frame clock: about 16.7 ms from the last frame,
+// whatever the handler did), and that frame restyles, lays out and paints
+// the page. Timed: the handler alone; the next frame's own work, from its
+// animation callback to the task after it; and the whole from the event to
+// that task. An empty handler, timed the same way, is the floor: the wait
+// for the frame clock that no page can cut.
 async function handlerToFrame(page, act, count) {
     return page.evaluate(async ({ act, count }) => {
         const h = globalThis.huewell;
         const run = new Function('h', 'i', act);
         const handler = [];
+        const work = [];
         const frame = [];
         for (let i = 0; i < count; ++i) {
             await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
             const start = performance.now();
             run(h, i);
             handler.push(performance.now() - start);
-            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-            frame.push(performance.now() - start);
+            let frameStart = 0;
+            await new Promise((resolve) => requestAnimationFrame(() => {
+                frameStart = performance.now();
+                setTimeout(resolve, 0);
+            }));
+            const end = performance.now();
+            work.push(end - frameStart);
+            frame.push(end - start);
         }
-        return { handler, frame };
+        return { handler, work, frame };
     }, { act, count });
 }
 
@@ -120,8 +135,16 @@ function sizes() {
     return { module: measure(module), site: measure(files), count: files.length };
 }
 
-const server = await serveSite();
-const address = `http://127.0.0.1:${server.address().port}/`;
+// The site under test, and, when given, another build of it (the previous
+// commit's, say) measured in the same run, turn about.
+const sites = [{ name: 'Huewell', root: SITE }];
+if (BEFORE)
+    sites.unshift({ name: 'before', root: path.resolve(BEFORE) });
+for (const site of sites) {
+    site.server = await serveSite(site.root);
+    site.address = `http://127.0.0.1:${site.server.address().port}/`;
+    site.marks = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
+}
 const emptyRoot = mkdtempSync(path.join(os.tmpdir(), 'huewell-empty-'));
 writeFileSync(path.join(emptyRoot, 'index.html'), '<!DOCTYPE html><title>Empty</title><p>Empty</p>');
 const emptyServer = await serveSite(emptyRoot);
@@ -133,53 +156,71 @@ const browser = await chromium.launch({
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-// Page and empty page take turns, each in a fresh context (no cache, no
-// service worker yet): a first visit every time.
-const page = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
+// The pages and the empty page take turns, each in a fresh context (no
+// cache, no service worker yet): a first visit every time.
 const empty = { wholeWindow: [], firstPaint: [] };
 for (let run = 0; run < RUNS; ++run) {
-    const a = await load(browser, address, watchStart);
-    for (const key of Object.keys(page))
-        page[key].push(a.marks[key]);
-    await a.context.close();
+    for (const site of sites) {
+        const a = await load(browser, site.address, watchStart);
+        for (const key of Object.keys(site.marks))
+            site.marks[key].push(a.marks[key]);
+        await a.context.close();
+    }
     const b = await load(browser, emptyAddress, watchEmpty);
     empty.wholeWindow.push(b.marks.wholeWindow);
     empty.firstPaint.push(b.marks.firstPaint);
     await b.context.close();
 }
 
-const { context, page: live } = await load(browser, address, watchStart);
 const events = {
+    'nothing (the floor: an empty handler)': '',
     'box click, three-slider cascade': 'h.boxes[i % 2 ? 4 : 1].element.click()',
     'slider step': "h.sliders[0].element.dispatchEvent(new KeyboardEvent('keydown', { key: i % 2 ? 'ArrowLeft' : 'ArrowRight' }))",
     White: 'h.buttons.find((b) => b.dataset.name === "Command1").click()',
     Random: 'h.buttons.find((b) => b.dataset.name === "Command4").click()',
 };
-const handled = {};
-for (const [name, act] of Object.entries(events))
-    handled[name] = await handlerToFrame(live, act, 40);
-await context.close();
+for (const site of sites) {
+    const { context, page } = await load(browser, site.address, watchStart);
+    site.handled = {};
+    for (const [name, act] of Object.entries(events))
+        site.handled[name] = await handlerToFrame(page, act, EVENTS);
+    await context.close();
+}
 await browser.close();
-server.close();
+for (const site of sites)
+    site.server.close();
 emptyServer.close();
 
 const size = sizes();
 const floor = median(empty.wholeWindow);
-console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, medians\n`);
-console.log('| | empty page | Huewell | Huewell / empty |');
-console.log('|---|---|---|---|');
-console.log(`| navigation to the first paint | ${ms(median(empty.firstPaint))} | ${ms(median(page.firstPaint))} | ${(median(page.firstPaint) / median(empty.firstPaint)).toFixed(2)} |`);
-console.log(`| navigation to the frame that shows the whole window | ${ms(floor)} | ${ms(median(page.wholeWindow))} | ${(median(page.wholeWindow) / floor).toFixed(2)} |`);
-console.log(`| navigation to the first click answered | | ${ms(median(page.clickAnswered))} | |`);
-console.log(`| of which: scripts and module fetched | | ${ms(median(page.scripts))} | |`);
-console.log(`| of which: module compiled and running | | ${ms(median(page.module))} | |`);
-console.log(`| of which: main window built | | ${ms(median(page.built))} | |`);
+const spread = (values) => `${ms(median(values))} (${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)})`;
+const row = (label, pick, anchor) => {
+    const cells = sites.map((site) => (pick(site.marks) ? spread(pick(site.marks)) : ''));
+    const ratios = anchor ? sites.map((site) => (median(pick(site.marks)) / median(anchor)).toFixed(2)) : sites.map(() => '');
+    console.log(`| ${label} | ${anchor ? spread(anchor) : ''} | ${cells.join(' | ')} | ${ratios.join(' | ')} |`);
+};
+console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, medians (min to max)\n`);
+console.log(`| | empty page | ${sites.map((s) => s.name).join(' | ')} | ${sites.map((s) => `${s.name} / empty`).join(' | ')} |`);
+console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
+row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
+row('navigation to the frame that shows the whole window', (m) => m.wholeWindow, empty.wholeWindow);
+row('navigation to the first click answered', (m) => m.clickAnswered);
+row('of which: scripts and module fetched', (m) => m.scripts);
+row('of which: module compiled and running', (m) => m.module);
+row('of which: main window taken over', (m) => m.built);
 if (DESKTOP_MS)
-    console.log(`| desktop program, exec to window mapped (mapwatch) | | ${DESKTOP_MS} ms | |`);
-console.log('\n| ms per event, median of 40 | handler | with its painted frame |');
-console.log('|---|---|---|');
-for (const [name, { handler, frame }] of Object.entries(handled))
-    console.log(`| ${name} | ${median(handler).toFixed(3)} | ${median(frame).toFixed(1)} |`);
+    console.log(`| desktop program, exec to window mapped (mapwatch) | | ${sites.map(() => `${DESKTOP_MS} ms`).join(' | ')} | |`);
+console.log(`\n| ms per event, median of ${EVENTS} | ${sites.map((s) => `${s.name}: handler | its frame's work | event to frame done | above the floor`).join(' | ')} |`);
+console.log(`|---|${sites.map(() => '---|---|---|---|').join('')}`);
+const floorEvent = Object.keys(events)[0];
+for (const name of Object.keys(events)) {
+    const cells = sites.map((site) => {
+        const { handler, work, frame } = site.handled[name];
+        const above = median(frame) - median(site.handled[floorEvent].frame);
+        return `${median(handler).toFixed(2)} | ${median(work).toFixed(1)} | ${median(frame).toFixed(1)} | ${above.toFixed(1)}`;
+    });
+    console.log(`| ${name} | ${cells.join(' | ')} |`);
+}
 console.log('\n| transfer size | raw | gzip -9 |');
 console.log('|---|---|---|');
 console.log(`| module (huewell.js and huewell.wasm) | ${kb(size.module.raw)} | ${kb(size.module.gzip)} |`);

@@ -50,6 +50,13 @@ inline constexpr double kLarge = 12.0;
 inline constexpr double kTitle = 13.5;
 inline constexpr int kRegular = 400;
 
+// A size in points as logical pixels at 96 dpi, rounded to the nearest (the
+// sizes are positive).
+constexpr int FontPixels(double points)
+{
+    return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+}
+
 // A control's own font. No points: it takes its window's font (a frame's
 // font serves its caption only, never what the frame holds).
 struct Font {

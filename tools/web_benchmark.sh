@@ -5,11 +5,16 @@
 # build/default), the desktop program's start on a private Xvfb as a third
 # anchor; a median already measured (HUEWELL_DESKTOP_MS, as
 # tools/benchmarks.sh hands over its start-up runs') is taken as it is.
-# Prints Markdown tables; fails on no figure.
-# Usage: tools/web_benchmark.sh [runs]   (default 15 of each)
+# With a revision, that revision's site is built too (from a copy of its
+# files in a temporary folder) and measured in the same run, turn about, so
+# that a change is held against what it changes. Prints Markdown tables;
+# fails on no figure.
+# Usage: tools/web_benchmark.sh [runs] [revision]   (default 15 of each, no revision)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
+revision=${2:-}
+. "$root/tests/support/session.sh"
 
 cmake --workflow --preset web >/dev/null
 "$root/tests/web/install.sh" >/dev/null
@@ -21,7 +26,6 @@ program=$native/app/huewell
 if [ -n "${HUEWELL_DESKTOP_MS:-}" ]; then
     desktop=(--desktop-ms="$HUEWELL_DESKTOP_MS")
 elif [ -x "$mapwatch" ] && [ -x "$program" ]; then
-    . "$root/tests/support/session.sh"
     start_private_xvfb 1024x768x24
     "$mapwatch" --settle 0 "$program" >/dev/null # fills the page and font caches
     times=()
@@ -33,4 +37,12 @@ elif [ -x "$mapwatch" ] && [ -x "$program" ]; then
     desktop=(--desktop-ms="$median")
 fi
 
-node "$root/bench/web_benchmark.mjs" --runs="$runs" "${desktop[@]}"
+before=()
+if [ -n "$revision" ]; then
+    scratch_dir other
+    git -C "$root" archive "$revision" | tar -x -C "$other"
+    (cd "$other" && cmake --workflow --preset web >/dev/null)
+    before=(--before="$other/build/web/site")
+fi
+
+node "$root/bench/web_benchmark.mjs" --runs="$runs" "${desktop[@]}" "${before[@]}"

@@ -4,15 +4,90 @@
 #include "design.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-using emscripten::val;
+// A JSON value written as text: the design crosses into the page as one
+// string that the page parses, which is many times quicker on a page's first
+// run than building its objects field by field through embind.
+class Json {
+public:
+    static Json Object() { return Json('{', '}'); }
+    static Json Array() { return Json('[', ']'); }
 
-val Str(std::string_view text)
-{
-    return val(std::string(text));
-}
+    Json& text(std::string_view key, std::string_view value)
+    {
+        Key(key);
+        Quote(value);
+        return *this;
+    }
+    Json& number(std::string_view key, long long value)
+    {
+        Key(key);
+        m_text += std::to_string(value);
+        return *this;
+    }
+    Json& flag(std::string_view key, bool value)
+    {
+        Key(key);
+        m_text += value ? "true" : "false";
+        return *this;
+    }
+    Json& value(std::string_view key, const Json& value)
+    {
+        Key(key);
+        m_text += value.str();
+        return *this;
+    }
+    Json& push(const Json& value)
+    {
+        Separate();
+        m_text += value.str();
+        return *this;
+    }
+    std::string str() const { return m_text + m_close; }
+
+private:
+    Json(char open, char close)
+        : m_text(1, open)
+        , m_close(close)
+    {
+    }
+
+    void Separate()
+    {
+        if (m_text.size() > 1)
+            m_text += ',';
+    }
+    void Key(std::string_view key)
+    {
+        Separate();
+        Quote(key);
+        m_text += ':';
+    }
+    void Quote(std::string_view value)
+    {
+        m_text += '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                m_text += '\\';
+                m_text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr char kHex[] = "0123456789abcdef";
+                m_text += "\\u00";
+                m_text += kHex[(c >> 4) & 0xf];
+                m_text += kHex[c & 0xf];
+            } else {
+                m_text += c; // UTF-8 passes as it is
+            }
+        }
+        m_text += '"';
+    }
+
+    std::string m_text;
+    char m_close;
+};
 
 const char* KindName(design::Kind kind)
 {
@@ -35,22 +110,20 @@ const char* KindName(design::Kind kind)
     return "";
 }
 
-val Rect(const design::Rect& place)
+// Places, sizes and fonts go over in CSS pixels, converted here as the
+// desktop converts them: the page does no arithmetic of its own on the design.
+Json Rect(const design::Rect& place)
 {
-    val rect = val::object();
-    rect.set("left", place.left);
-    rect.set("top", place.top);
-    rect.set("width", place.width);
-    rect.set("height", place.height);
-    return rect;
+    return Json::Object()
+        .number("left", place.left)
+        .number("top", place.top)
+        .number("width", place.width)
+        .number("height", place.height);
 }
 
-val Point(int x, int y)
+Json Point(int x, int y)
 {
-    val point = val::object();
-    point.set("x", x);
-    point.set("y", y);
-    return point;
+    return Json::Object().number("x", x).number("y", y);
 }
 
 // The channel whose slider or level label this is, or -1.
@@ -64,111 +137,109 @@ int ChannelOf(const design::Control& control)
     return -1;
 }
 
-val Control(const design::Control& control)
+Json Control(const design::Control& control)
 {
-    val plan = val::object();
-    plan.set("kind", val(KindName(control.kind)));
-    plan.set("name", Str(control.name));
-    plan.set("index", control.index);
-    plan.set("container", Str(control.container));
-    plan.set("rect", Rect(control.place));
+    Json plan = Json::Object();
+    plan.text("kind", KindName(control.kind))
+        .text("name", control.name)
+        .number("index", control.index)
+        .text("container", control.container);
+    const design::Rect place = design::Pixels(control.place);
+    plan.value("rect", Rect(place));
     if (control.kind == design::Kind::Line) {
-        plan.set("from", Point(control.place.left, control.place.top));
-        plan.set(
-            "to", Point(control.place.left + control.place.width, control.place.top + control.place.height));
+        plan.value("from", Point(place.left, place.top));
+        plan.value("to", Point(place.left + place.width, place.top + place.height));
     }
-    plan.set("caption", val(control.shownCaption()));
-    // No points of its own: it takes its window's font.
+    plan.text("caption", control.shownCaption());
+    // No size of its own: it takes its window's font.
     if (control.font.ownSize())
-        plan.set("fontPoints", control.font.points);
-    plan.set("fontWeight", control.font.weight);
-    plan.set("back", control.back);
-    plan.set("textColour", control.text);
-    plan.set("opaque", control.opaque);
-    plan.set("centred", control.align == design::Align::Centre);
-    plan.set("severalLines", control.severalLines);
-    plan.set("border", control.border);
+        plan.number("fontPixels", design::FontPixels(control.font.points));
+    plan.number("fontWeight", control.font.weight)
+        .number("back", control.back)
+        .number("textColour", control.text)
+        .flag("opaque", control.opaque)
+        .flag("centred", control.align == design::Align::Centre)
+        .flag("severalLines", control.severalLines)
+        .flag("border", control.border);
     if (control.tab >= 0)
-        plan.set("tab", control.tab);
-    plan.set("picture", Str(control.picture));
-    plan.set("handler", Str(control.handler));
-    plan.set("accessibleName", val(control.shownAccessibleName()));
-    plan.set("accessibleDescription", Str(control.accessibleDescription));
+        plan.number("tab", control.tab);
+    plan.text("picture", control.picture)
+        .text("handler", control.handler)
+        .text("accessibleName", control.shownAccessibleName())
+        .text("accessibleDescription", control.accessibleDescription);
     const int channel = ChannelOf(control);
     if (channel >= 0)
-        plan.set("channel", channel);
-    if (control.kind == design::Kind::ScrollBar) {
-        plan.set("minimum", 0);
-        plan.set("maximum", picker::kLevelCount - 1);
-    }
+        plan.number("channel", channel);
+    if (control.kind == design::Kind::ScrollBar)
+        plan.number("minimum", 0).number("maximum", picker::kLevelCount - 1);
     if (control.kind == design::Kind::TextBox) {
-        plan.set(
-            "maxLength", control.severalLines ? design::kSeveralLineTextLimit : design::kOneLineTextLimit);
+        plan.number("maxLength", control.severalLines ? design::kSeveralLineTextLimit : design::kOneLineTextLimit);
         if (control.severalLines)
-            plan.set("paragraphLength", design::kParagraphTextLimit);
+            plan.number("paragraphLength", design::kParagraphTextLimit);
     }
     return plan;
 }
 
-val Window(const design::Window& window)
+Json Window(const design::Window& window, std::string_view handler = {})
 {
-    val plan = val::object();
-    plan.set("name", Str(window.name));
-    plan.set("caption", Str(window.caption));
-    plan.set("width", window.width);
-    plan.set("height", window.height);
-    plan.set("fontPoints", window.fontPoints);
-    plan.set("back", window.back);
-    val controls = val::array();
+    const design::Rect client = design::Pixels(design::ClientArea(window));
+    Json plan = Json::Object();
+    plan.text("name", window.name)
+        .text("caption", window.caption)
+        .number("width", client.width)
+        .number("height", client.height)
+        .number("fontPixels", design::FontPixels(window.fontPoints))
+        .number("back", window.back);
+    Json controls = Json::Array();
     for (const design::Control& control : window.controls)
-        controls.call<void>("push", Control(control));
-    plan.set("controls", controls);
+        controls.push(Control(control));
+    plan.value("controls", controls);
+    if (!handler.empty())
+        plan.text("handler", handler);
     return plan;
 }
 
-val MenuEntry(const design::MenuEntry& entry)
+Json MenuEntry(const design::MenuEntry& entry)
 {
-    val plan = val::object();
-    plan.set("name", Str(entry.name));
-    plan.set("caption", Str(entry.caption));
-    plan.set("handler", Str(entry.handler));
+    Json plan = Json::Object();
+    plan.text("name", entry.name).text("caption", entry.caption).text("handler", entry.handler);
     return plan;
 }
 
 } // namespace
 
-val DesignForPage()
+std::string DesignForPage()
 {
-    val menu = val::array();
+    Json menu = Json::Array();
     for (const design::MenuEntry& entry : design::kMenu) {
         if (!entry.under.empty())
             continue;
-        val item = MenuEntry(entry);
+        Json item = MenuEntry(entry);
         if (entry.handler.empty()) {
-            val entries = val::array();
+            Json entries = Json::Array();
             for (const design::MenuEntry& sub : design::kMenu) {
                 if (sub.under == entry.name)
-                    entries.call<void>("push", MenuEntry(sub));
+                    entries.push(MenuEntry(sub));
             }
-            item.set("entries", entries);
+            item.value("entries", entries);
         }
-        menu.call<void>("push", item);
+        menu.push(item);
     }
 
     // Each information window with the handler of the menu entry that shows it.
-    val infoWindows = val::array();
+    Json infoWindows = Json::Array();
     for (int which = 0; which < design::kInfoWindowCount; ++which) {
-        val window = Window(design::InfoWindow(which));
+        std::string_view handler;
         for (const design::MenuEntry& entry : design::kMenu) {
             if (entry.opens == which)
-                window.set("handler", Str(entry.handler));
+                handler = entry.handler;
         }
-        infoWindows.call<void>("push", window);
+        infoWindows.push(Window(design::InfoWindow(which), handler));
     }
 
-    val design = val::object();
-    design.set("mainWindow", Window(design::kForm1));
-    design.set("menu", menu);
-    design.set("infoWindows", infoWindows);
-    return design;
+    return Json::Object()
+        .value("mainWindow", Window(design::kForm1))
+        .value("menu", menu)
+        .value("infoWindows", infoWindows)
+        .str();
 }

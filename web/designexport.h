@@ -1,7 +1,7 @@
 #pragma once
 
-#include <emscripten/val.h>
+#include <string>
 
-// The windows' design as the page builds them: a plain object of the main
-// window, its controls, the menu bar and the information windows.
-emscripten::val DesignForPage();
+// The windows' design as the page builds them, as JSON text: an object of
+// the main window, its controls, the menu bar and the information windows.
+std::string DesignForPage();

@@ -4,17 +4,19 @@
 // browser paints the window as soon as it has the page, the style sheet, the
 // font and the pictures; the program takes it over when its module arrives.
 //
-// The style sheet goes into the page too, and the window's pictures are asked
-// for first, before the program's scripts: nothing the first frame needs
-// waits behind what only the program needs.
+// The style sheet goes into the page too, with the web font in it, and the
+// window's pictures are asked for first, at high priority; the program's
+// scripts and module (all but the page's own script, which imports them) at
+// low priority, so that nothing the first frame needs waits behind what only
+// the program needs, and the program does not wait on one import after another.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET OUTPUT
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT [FILE...]
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, output] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, output, ...programFiles] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -200,7 +202,8 @@ const createHuewell = createRequire(import.meta.url)(path.resolve(moduleFile));
 const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.url).href);
 // Handed the code itself: this emscripten would fetch it by URL when node has fetch.
 const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
-const form1 = buildMainWindow(module, module.design());
+const designText = module.design();
+const form1 = buildMainWindow(module, JSON.parse(designText));
 const window = body.children.find((child) => child.className === 'mainwindow');
 
 // Every picture of the window, as its img elements ask for it.
@@ -223,9 +226,22 @@ const put = (place, text) => {
     page = page.replace(place, () => text);
 };
 page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
-put('<link rel="stylesheet" href="huewell.css">', `<style>\n${readFileSync(stylesheet, 'utf8')}</style>`);
+let style = readFileSync(stylesheet, 'utf8');
+const fontAddress = `url("fonts/${path.basename(webfont)}")`;
+if (!style.includes(fontAddress))
+    throw new Error(`prerender: ${stylesheet} has no ${fontAddress}`);
+style = style.replace(fontAddress, () => `url("data:font/woff2;base64,${readFileSync(webfont).toString('base64')}")`);
+put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>`);
 put('<!-- the main window\'s pictures -->', preloads.join('\n'));
+const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
+put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
+    ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`
+    : `<link rel="modulepreload" href="${escapeAttribute(file)}" fetchpriority="low">`)).join('\n'));
 put('<!-- the main window -->', window.html());
+// The design goes into the page with the window drawn from it, so that the
+// program, taking the window over, need not ask the module for it on its
+// first run (a long call, the module's code compiled as it goes).
+put('<!-- the design -->', `<script type="application/json" id="design">${designText.replace(/</g, '\\u003c')}</script>`);
 mkdirSync(path.dirname(output), { recursive: true }); // the first file of a new site, maybe
 writeFileSync(output, page);
 form1.picker.delete();

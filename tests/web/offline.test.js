@@ -49,7 +49,7 @@ test('after one visit the page opens and works with the network off', async ({ b
     await context.close();
 });
 
-test('the window stands before the module arrives, and what was typed into it stays', async ({ browser, site }) => {
+test('the window stands before the module arrives, and the program takes it over as it stands', async ({ browser, site }) => {
     const context = await browser.newContext();
     let release;
     const held = new Promise((resolve) => (release = resolve));
@@ -70,14 +70,52 @@ test('the window stands before the module arrives, and what was typed into it st
     await expect(page.locator('.mainwindow img')).toHaveCount(2);
     await page.locator('[data-name="Text1"][data-index="4"]').click();
     await page.keyboard.type('typed early');
+    await page.keyboard.press('Shift+ArrowLeft');
+    // Every drawn element marked, to know them again once the program has the window.
+    const drawn = await page.evaluate(() => {
+        const elements = [...document.querySelectorAll('.mainwindow *')];
+        elements.forEach((element) => (element.drawn = true));
+        return elements.length;
+    });
     expect(await page.evaluate(() => globalThis.huewell)).toBeUndefined();
     release();
     await opened(page);
+    // Taken over, not built again: the same elements, one window, what was
+    // typed, the focus and the selection kept.
+    expect(await page.evaluate(() => [...document.querySelectorAll('.mainwindow *')].filter((e) => e.drawn).length)).toBe(drawn);
+    expect(await page.evaluate(() => globalThis.huewell.boxes.every((box) => box.element.drawn))).toBe(true);
+    await expect(page.locator('.mainwindow')).toHaveCount(1);
     await expect(box(page, 4)).toHaveValue('typed early');
     await expect(box(page, 4)).toBeFocused();
-    await expect(page.locator('.mainwindow')).toHaveCount(1);
+    expect(await box(page, 4).evaluate((e) => [e.selectionStart, e.selectionEnd])).toEqual([10, 11]);
     await page.keyboard.type('!');
-    await expect(box(page, 4)).toHaveValue('typed early!');
+    await expect(box(page, 4)).toHaveValue('typed earl!'); // over the selected letter
+    // And the program answers on it.
+    await box(page, 7).click();
+    expect((await pickerState(page)).selected).toBe(7);
+    expect(complaints).toEqual([]);
+    await context.close();
+});
+
+test('a drawn window that is not the program\'s gives way to a new one', async ({ browser, site }) => {
+    const context = await browser.newContext();
+    // As a page left from another version of the site would be: an element the program does not make.
+    let served = false;
+    await context.route(site, async (route) => {
+        served = true;
+        const response = await route.fetch();
+        const page = (await response.text()).replace('<div class="announcer"', '<div class="stale"></div><div class="announcer"');
+        await route.fulfill({ response, body: page });
+    });
+    const page = await context.newPage();
+    const complaints = watch(page);
+    await page.goto(site);
+    await opened(page);
+    expect(served).toBe(true);
+    await expect(page.locator('.stale')).toHaveCount(0);
+    await expect(page.locator('.mainwindow')).toHaveCount(1);
+    await box(page, 7).click();
+    expect((await pickerState(page)).selected).toBe(7);
     expect(complaints).toEqual([]);
     await context.close();
 });

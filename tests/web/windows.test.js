@@ -21,7 +21,7 @@ async function choose(page, path) {
 }
 
 test('each menu entry opens its window, one copy of each, at its designed size, all four at once', async ({ huewell: page }) => {
-    const design = await page.evaluate(() => globalThis.huewell.design.infoWindows.map((w) => ({ name: w.name, caption: w.caption, width: Math.trunc(w.width / 15), height: Math.trunc(w.height / 15) })));
+    const design = await page.evaluate(() => globalThis.huewell.design.infoWindows.map((w) => ({ name: w.name, caption: w.caption, width: w.width, height: w.height })));
     for (const entry of entries) {
         await choose(page, entry.path);
         const window = infoWindow(page, entry.window);
@@ -87,7 +87,7 @@ test('the About window\'s controls stand where its design puts them, cut off by 
     });
     const designed = await page.evaluate(() => Object.fromEntries(globalThis.huewell.design.infoWindows[0].controls.map((c) => [
         c.name + (c.container ? ` in ${c.container}` : ''),
-        [c.rect.left, c.rect.top, c.rect.width, c.rect.height].map((t) => Math.trunc(t / 15))])));
+        [c.rect.left, c.rect.top, c.rect.width, c.rect.height]])));
     expect(places).toEqual(designed);
     // "How to use it" overflows its frame, which cuts it off.
     const clipped = await page.evaluate(() => {

@@ -1,10 +1,10 @@
 #include "fonts.h"
 
+#include "form.h"
+
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
-
-#include <cmath>
 
 namespace ui {
 
@@ -30,7 +30,7 @@ QFont UiFont(double points)
 {
     static const QString family = LoadFamily();
     QFont font(family);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(design::FontPixels(points));
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferDefault);
     return font;

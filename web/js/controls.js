@@ -2,32 +2,64 @@
 // over, and the page's side of picker::Controls: the picker reads and writes
 // its state here through the bridge, exactly as it does the desktop widgets.
 
-export const TWIPS_PER_PIXEL = 15;
-
-// Twips to CSS pixels, as the desktop divides them.
-export function px(twips) {
-    return Math.trunc(twips / TWIPS_PER_PIXEL);
-}
-
-// Points to CSS pixels at 96 dots to the inch, rounded as the desktop's font is.
-export function fontPx(points) {
-    return Math.round((points * 96) / 72);
-}
-
+// The design's places and sizes come in CSS pixels.
 export function place(element, rect) {
-    element.style.left = `${px(rect.left)}px`;
-    element.style.top = `${px(rect.top)}px`;
-    element.style.width = `${px(rect.width)}px`;
-    element.style.height = `${px(rect.height)}px`;
+    element.style.left = `${rect.left}px`;
+    element.style.top = `${rect.top}px`;
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
 }
+
+// The window drawn into the page at build time is taken over, not built
+// again: the same code drew it, element by element in the order it makes
+// them, so while a drawn window is taken over, make() hands back the drawn
+// element that stands where it would put a new one. Only the drawn window and
+// what it holds are taken over; what the program adds beside it is made.
+let takingOver = null; // each drawn element being taken over -> its next child to hand back
+const drawn = new WeakSet();
 
 export function make(tag, className, parent) {
+    if (takingOver && takingOver.has(parent)) {
+        const at = takingOver.get(parent);
+        const element = parent.children[at];
+        if (!element || element.tagName !== tag.toUpperCase()
+            || !className.split(' ').every((name) => !name || element.classList.contains(name)))
+            throw new Error(`The page's drawn window differs from the program's: no ${tag}.${className} at ${at}`);
+        takingOver.set(parent, at + 1);
+        takingOver.set(element, 0);
+        drawn.add(element);
+        return element;
+    }
     const element = document.createElement(tag);
     if (className)
         element.className = className;
     if (parent)
         parent.append(element);
     return element;
+}
+
+// Runs build with root, a window drawn into the page, taken over. Fails if
+// a drawn element is missing or left unclaimed, after undoing what was built.
+export function takeOver(root, build, undo) {
+    takingOver = new Map([[root, 0]]);
+    try {
+        const built = build();
+        for (const [element, claimed] of takingOver) {
+            if (element.children.length !== claimed) {
+                undo(built);
+                throw new Error(`The page's drawn window differs from the program's: more in ${element.className}`);
+            }
+        }
+        return built;
+    } finally {
+        takingOver = null;
+    }
+}
+
+// Whether the element was drawn into the page and taken over: what the user
+// did to it meanwhile (typed, say) stays.
+export function wasDrawn(element) {
+    return drawn.has(element);
 }
 
 // A paragraph break as the desktop's several-line box counts one.
@@ -105,10 +137,11 @@ export class TextBox {
         this.element.dataset.index = plan.index;
         this.element.setAttribute('aria-label', plan.accessibleName);
         place(this.element, plan.rect);
-        if (plan.fontPoints)
-            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        if (plan.fontPixels)
+            this.element.style.fontSize = `${plan.fontPixels}px`;
         this.element.style.color = resolve(plan.textColour);
-        this.element.value = plan.caption;
+        if (!wasDrawn(this.element))
+            this.element.value = plan.caption;
         // Neither dragged from nor dropped on: text moved between boxes means
         // nothing to the program, which never reads it.
         this.element.addEventListener('dragstart', (event) => event.preventDefault());
@@ -203,8 +236,8 @@ export class Label {
         if (plan.index >= 0)
             this.element.dataset.index = plan.index;
         place(this.element, plan.rect);
-        if (plan.fontPoints)
-            this.element.style.fontSize = `${fontPx(plan.fontPoints)}px`;
+        if (plan.fontPixels)
+            this.element.style.fontSize = `${plan.fontPixels}px`;
         if (plan.centred)
             this.element.classList.add('centred');
         this.element.style.color = resolve(plan.textColour);
@@ -259,7 +292,7 @@ export class ScrollBar {
         this.element.setAttribute('aria-valuemin', plan.minimum);
         this.element.setAttribute('aria-valuemax', plan.maximum);
         place(this.element, plan.rect);
-        this.width = px(plan.rect.width);
+        this.width = plan.rect.width;
         this.less = make('div', 'arrow less', this.element);
         this.trough = make('div', 'trough', this.element);
         this.thumb = make('div', 'thumb', this.element);

@@ -9,14 +9,10 @@ async function start() {
         needs();
         return;
     }
-    const [module] = await Promise.all([
-        createHuewell().then((ready) => {
-            performance.mark('huewell-module'); // for the benchmark: the module compiled and running
-            return ready;
-        }),
-        document.fonts.load('11px "Huewell Sans"')]);
+    const module = await createHuewell();
+    performance.mark('huewell-module'); // for the benchmark: the module compiled and running
     begin(module);
-    performance.mark('huewell-window'); // the main window built
+    performance.mark('huewell-window'); // the main window taken over
     // For the tests: the program ended and started again, as Exit's button does.
     globalThis.restartHuewell = () => {
         globalThis.huewell.end();

@@ -5,7 +5,7 @@
 // frame into index.html (prerender.mjs).
 
 import { Announcer } from './announcer.js';
-import { PageControls, ScrollBar, TextBox, fontPx, make, place } from './controls.js';
+import { PageControls, ScrollBar, TextBox, make, place, takeOver } from './controls.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
 import { build } from './window.js';
@@ -26,15 +26,23 @@ function handler(form1, run) {
     };
 }
 
-export function buildMainWindow(module, design) {
+// Builds the main window, or, given the window drawn into the page at build
+// time, takes that over: the same elements, what was typed into them and the
+// focus kept, with the program's handlers bound to them.
+export function buildMainWindow(module, design, drawnWindow = null) {
+    if (!drawnWindow)
+        return buildWindow(module, design, make('div', 'mainwindow', document.body));
+    return takeOver(drawnWindow, () => buildWindow(module, design, drawnWindow), (form1) => form1.end());
+}
+
+function buildWindow(module, design, element) {
     const ending = new AbortController();
     const resolve = (value) => module.cssColour(value);
     const form = design.mainWindow;
     document.title = form.caption;
 
-    const element = make('div', 'mainwindow', document.body);
     element.dataset.name = form.name;
-    element.style.fontSize = `${fontPx(form.fontPoints)}px`;
+    element.style.fontSize = `${form.fontPixels}px`;
     const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
 
     const menuHolder = make('div', 'menuholder', element);
@@ -142,7 +150,9 @@ export function buildMainWindow(module, design) {
     };
 
     form1.picker.Form_Load();
-    first.focus();
+    // A drawn window the user has already stepped into keeps its focus.
+    if (!element.contains(document.activeElement))
+        first.focus();
     return form1;
 }
 
@@ -171,26 +181,22 @@ function exit(form1, again) {
 
 // Starts the program: the main window in its designed state, with a picker
 // of its own, whose random source starts afresh as in a new run. The window
-// drawn into the page at build time stands in until then: it gives way to
-// the live one, handing over what was typed into it and the focus.
+// drawn into the page at build time, which stands in until then, is taken
+// over as it stands.
 export function begin(module) {
-    const painted = document.querySelector('.mainwindow');
-    // Taken before the new window's first control takes the focus.
-    const focused = painted && painted.contains(document.activeElement) ? document.activeElement : null;
-    const form1 = buildMainWindow(module, module.design());
-    if (painted) {
-        for (const box of form1.boxes) {
-            const before = painted.querySelector(`#${box.element.id}`);
-            if (!before)
-                continue;
-            if (before.value !== box.element.value)
-                box.element.value = before.value;
-            if (focused === before) {
-                box.element.focus();
-                box.element.setSelectionRange(before.selectionStart, before.selectionEnd, before.selectionDirection);
-            }
-        }
-        painted.remove();
+    const drawn = document.querySelector('.mainwindow');
+    // Written into the page with the drawn window; asked of the module otherwise.
+    const design = JSON.parse(document.getElementById('design')?.textContent || module.design());
+    let form1;
+    try {
+        form1 = buildMainWindow(module, design, drawn);
+    } catch (error) {
+        // A page left from another version of the site, from some cache:
+        // its window gives way to a new one, built from the module's design.
+        if (!drawn)
+            throw error;
+        drawn.remove();
+        form1 = buildMainWindow(module, JSON.parse(module.design()));
     }
     globalThis.huewell = form1; // for the tests and the benchmark
 }

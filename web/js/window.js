@@ -2,7 +2,7 @@
 // lines, with the main window's boxes, sliders and buttons handed to the
 // caller through the kinds it builds itself.
 
-import { Label, fontPx, make, place, px } from './controls.js';
+import { Label, make, place, wasDrawn } from './controls.js';
 
 // A picture at its natural size inside a flat one-pixel border; the
 // twice-size drawing on dense screens.
@@ -12,8 +12,11 @@ export function picture(plan, parent) {
     place(element, plan.rect);
     const dot = plan.picture.lastIndexOf('.');
     const large = `${plan.picture.slice(0, dot)}@2x${plan.picture.slice(dot)}`;
-    element.src = `images/${plan.picture}`;
-    element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
+    // Set again, even to the same address, a drawn picture would load anew.
+    if (!wasDrawn(element)) {
+        element.src = `images/${plan.picture}`;
+        element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
+    }
     element.alt = plan.accessibleName || '';
     element.draggable = false;
     return element;
@@ -21,7 +24,7 @@ export function picture(plan, parent) {
 
 // A captioned group box; what lies inside it is placed from its top left
 // and clipped to it.
-export function frame(plan, parent, resolve, windowPoints) {
+export function frame(plan, parent, resolve, windowPixels) {
     const element = make('div', 'control frame', parent);
     element.dataset.name = plan.name;
     place(element, plan.rect);
@@ -30,19 +33,19 @@ export function frame(plan, parent, resolve, windowPoints) {
         element.setAttribute('role', 'group');
         const caption = make('span', 'caption', element);
         caption.textContent = plan.caption;
-        const points = plan.fontPoints || windowPoints;
-        caption.style.fontSize = `${fontPx(points)}px`;
+        const pixels = plan.fontPixels || windowPixels;
+        caption.style.fontSize = `${pixels}px`;
         element.setAttribute('aria-label', plan.caption);
-        element.style.setProperty('--caption-half', `${Math.floor(lineHeight(points) / 2)}px`);
+        element.style.setProperty('--caption-half', `${Math.floor(lineHeight(pixels) / 2)}px`);
     } else {
         element.style.setProperty('--caption-half', '0px');
     }
     return element;
 }
 
-// The height of a line of text at the given size, as the font gives it.
-function lineHeight(points) {
-    return Math.ceil(fontPx(points) * 1.15);
+// The height of a line of text at the given size in pixels, as the font gives it.
+function lineHeight(pixels) {
+    return Math.ceil(pixels * 1.15);
 }
 
 // A one-pixel line between two points of its container.
@@ -50,7 +53,8 @@ export function line(plan, parent, resolve) {
     const element = make('div', 'control line', parent);
     element.style.backgroundColor = resolve(plan.textColour);
     element.dataset.name = plan.name;
-    const x1 = px(plan.from.x), y1 = px(plan.from.y), x2 = px(plan.to.x), y2 = px(plan.to.y);
+    const { x: x1, y: y1 } = plan.from;
+    const { x: x2, y: y2 } = plan.to;
     element.style.left = `${Math.min(x1, x2)}px`;
     element.style.top = `${Math.min(y1, y2)}px`;
     element.style.width = `${Math.abs(x2 - x1) + 1}px`;
@@ -65,15 +69,15 @@ export function line(plan, parent, resolve) {
 // caller's for the kinds it handles itself.
 export function build(window, client, resolve, kinds = {}) {
     const controls = window.controls;
-    client.style.width = `${px(window.width)}px`;
-    client.style.height = `${px(window.height)}px`;
+    client.style.width = `${window.width}px`;
+    client.style.height = `${window.height}px`;
     client.style.backgroundColor = resolve(window.back);
-    client.style.fontSize = `${fontPx(window.fontPoints)}px`;
+    client.style.fontSize = `${window.fontPixels}px`;
     const containers = new Map();
     const built = new Map();
     const parentOf = (plan) => containers.get(plan.container) || client;
     for (const plan of controls.filter((c) => c.kind === 'frame'))
-        containers.set(plan.name, frame(plan, client, resolve, window.fontPoints));
+        containers.set(plan.name, frame(plan, client, resolve, window.fontPixels));
     for (const plan of controls.filter((c) => c.kind !== 'frame')) {
         let element;
         if (kinds[plan.kind])
