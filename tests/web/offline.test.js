@@ -102,6 +102,9 @@ test('a drawn window that is not the program\'s gives way to a new one', async (
     // As a page left from another version of the site would be: an element the program does not make.
     let served = false;
     await context.route(site, async (route) => {
+        // The service worker's own fetch of the page stays as it is: it can outlive the test.
+        if (!route.request().isNavigationRequest())
+            return route.continue();
         served = true;
         const response = await route.fetch();
         const page = (await response.text()).replace('<div class="announcer"', '<div class="stale"></div><div class="announcer"');
