@@ -9,7 +9,7 @@
 # headless Chromium (tools/web_benchmark.sh, with the desktop start's median
 # from the start-up runs above as its anchor). Builds build/bench and the
 # site when needed.
-# Takes some fifteen minutes; the raw results stay in build/bench/results.
+# Takes some five minutes; the raw results stay in build/bench/results.
 # Usage: tools/benchmarks.sh [start-up runs]   (default 30 of each)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
