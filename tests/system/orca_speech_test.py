@@ -19,6 +19,7 @@ Orca say, a few seconds after the step.
 
 Needs Debian's /usr/bin/python3 with python3-gi and gir1.2-atspi-2.0, orca,
 speech-dispatcher, openbox, xdotool, Xvfb, dbus-daemon and at-spi2-core.
+Skipped when the user already runs Orca.
 """
 
 import json
@@ -93,9 +94,18 @@ WALK = [
 DESKTOP = None  # the session, once started
 
 
+# What CTest counts as skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    # Orca runs once per user, whatever the session, and replacing it would
+    # silence the screen reader of whoever is running the tests.
+    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
+        print("skipped: Orca is running for this user already, and Orca starts only once per user")
+        sys.exit(SKIPPED)
     session.in_private_session_bus("HUEWELL_ORCA_SESSION", drop=("SPEECHD_ADDRESS",))
     with Desktop(prefix="huewell-orca-") as desktop:
         failed = walk(desktop, sys.argv[1])
