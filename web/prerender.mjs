@@ -6,18 +6,18 @@
 //
 // The style sheet goes into the page too, and the web font with it (as a
 // script that makes the font face from its bytes, see fontScript), and the
-// window's pictures are asked for first, at high priority; the program's
+// window's pictures at their own size as data: addresses; the program's
 // scripts and module (all but the page's own script, which imports them) at
 // low priority, so that nothing the first frame needs waits behind what only
 // the program needs, and the program does not wait on one import after another.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT [FILE...]
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES OUTPUT [FILE...]
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, webfont, output, ...programFiles] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, pictureFolder, output, ...programFiles] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -217,8 +217,21 @@ const walk = (element) => {
     }
 };
 walk(window);
-const preloads = pictures.map((img) => `<link rel="preload" as="image" href="${escapeAttribute(img.src)}" `
-    + `imagesrcset="${escapeAttribute(img.srcset)}" fetchpriority="high">`);
+// Each picture at its own size goes into the page as a data: address, which
+// the browser reads as it meets the element, so that the window's first frame
+// waits on no fetch; the twice-size one, for dense screens only, is fetched
+// first of all.
+const TYPES = { '.gif': 'image/gif', '.jpg': 'image/jpeg', '.png': 'image/png' };
+for (const img of pictures) {
+    const file = img.src;
+    const data = `data:${TYPES[path.extname(file)]};base64,${readFileSync(path.join(pictureFolder, path.basename(file))).toString('base64')}`;
+    // The address itself stands for the 1x entry, so the data is written once.
+    if (!img.srcset.startsWith(`${file} 1x, `))
+        throw new Error(`prerender: ${file} is not the first of ${img.srcset}`);
+    img.srcset = img.srcset.slice(`${file} 1x, `.length);
+    img.src = data;
+    img.setAttribute('fetchpriority', 'high');
+}
 
 // The web font, carried in the page as a script that hands its bytes to the
 // browser as a font face: a face made from bytes is ready at once, where a
@@ -257,7 +270,6 @@ if (!fontFace?.includes(fontAddress))
     throw new Error(`prerender: ${stylesheet} has no @font-face with ${fontAddress}`);
 style = style.replace(fontFace, '');
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${fontScript(fontFace)}`);
-put('<!-- the main window\'s pictures -->', preloads.join('\n'));
 const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
 put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
     ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`
