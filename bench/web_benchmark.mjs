@@ -30,7 +30,7 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // Marks, in the page's own clock from navigation start: the first frame in
-// which the whole window stands painted (its controls there, the font and
+// which the whole window stands painted (all its controls parsed, the font and
 // every picture loaded; drawn into the page at build time, it needs no
 // module), and when the first click, sent the moment the program has taken
 // the window over, has been answered.
@@ -39,7 +39,9 @@ const watchStart = () => {
     globalThis.benchmarkMarks = marks;
     const frame = () => {
         const h = globalThis.huewell;
-        const window = document.querySelector('.mainwindow .client');
+        const drawn = document.querySelector('.mainwindow');
+        // A window drawn into the page stands whole once the parser has gone past its end.
+        const window = drawn && (drawn.nextSibling || document.readyState !== 'loading') && drawn.querySelector('.client');
         const pictures = [...document.querySelectorAll('.mainwindow img')];
         if (h && !marks.clickAnswered) {
             const before = performance.now();
