@@ -248,9 +248,15 @@ function fontScript(rule) {
     const family = descriptors.family.replace(/^"|"$/g, '');
     delete descriptors.family;
     const data = readFileSync(webfont).toString('base64');
+    // Decoded by the browser where it can, byte by byte where it cannot.
     return `<script>{
-const text = atob("${data}"), bytes = new Uint8Array(text.length);
-for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+const data = "${data}";
+let bytes = Uint8Array.fromBase64?.(data);
+if (!bytes) {
+    const text = atob(data);
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+}
 document.fonts.add(new FontFace(${JSON.stringify(family)}, bytes, ${JSON.stringify(descriptors)}));
 }</script>
 <noscript><style>${rule.trim()}</style></noscript>`;
