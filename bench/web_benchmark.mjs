@@ -72,6 +72,7 @@ async function load(browser, address, init) {
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined
+        && performance.getEntriesByName('first-paint').length > 0
         && (!document.querySelector('.mainwindow') || globalThis.benchmarkMarks.clickAnswered !== undefined));
     const marks = await page.evaluate(() => ({
         ...globalThis.benchmarkMarks,
@@ -206,6 +207,10 @@ console.log(`| | empty page | ${sites.map((s) => s.name).join(' | ')} | ${sites.
 console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
 row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
 row('navigation to the frame that shows the whole window', (m) => m.wholeWindow, empty.wholeWindow);
+// The frame above is timed as the next one begins, which may be before the
+// screen has it: no frame is on screen before the first paint is.
+row('the same, on screen (the later of the two above)', (m) => m.wholeWindow.map((time, i) => Math.max(time, m.firstPaint[i])),
+    empty.wholeWindow.map((time, i) => Math.max(time, empty.firstPaint[i])));
 row('navigation to the first click answered', (m) => m.clickAnswered);
 row('of which: scripts and module fetched', (m) => m.scripts);
 row('of which: module compiled and running', (m) => m.module);
