@@ -30,7 +30,7 @@ const ms = (value) => `${value.toFixed(1)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // Marks, in the page's own clock from navigation start: the first frame in
-// which the whole window stands painted (its controls there, the font and
+// which the whole window stands painted (all its controls parsed, the font and
 // every picture loaded; drawn into the page at build time, it needs no
 // module), and when the first click, sent the moment the program has taken
 // the window over, has been answered.
@@ -39,7 +39,9 @@ const watchStart = () => {
     globalThis.benchmarkMarks = marks;
     const frame = () => {
         const h = globalThis.huewell;
-        const window = document.querySelector('.mainwindow .client');
+        const drawn = document.querySelector('.mainwindow');
+        // A window drawn into the page stands whole once the parser has gone past its end.
+        const window = drawn && (drawn.nextSibling || document.readyState !== 'loading') && drawn.querySelector('.client');
         const pictures = [...document.querySelectorAll('.mainwindow img')];
         if (h && !marks.clickAnswered) {
             const before = performance.now();
@@ -70,6 +72,7 @@ async function load(browser, address, init) {
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined
+        && performance.getEntriesByName('first-paint').length > 0
         && (!document.querySelector('.mainwindow') || globalThis.benchmarkMarks.clickAnswered !== undefined));
     const marks = await page.evaluate(() => ({
         ...globalThis.benchmarkMarks,
@@ -204,6 +207,10 @@ console.log(`| | empty page | ${sites.map((s) => s.name).join(' | ')} | ${sites.
 console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
 row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
 row('navigation to the frame that shows the whole window', (m) => m.wholeWindow, empty.wholeWindow);
+// The frame above is timed as the next one begins, which may be before the
+// screen has it: no frame is on screen before the first paint is.
+row('the same, on screen (the later of the two above)', (m) => m.wholeWindow.map((time, i) => Math.max(time, m.firstPaint[i])),
+    empty.wholeWindow.map((time, i) => Math.max(time, empty.firstPaint[i])));
 row('navigation to the first click answered', (m) => m.clickAnswered);
 row('of which: scripts and module fetched', (m) => m.scripts);
 row('of which: module compiled and running', (m) => m.module);

@@ -4,19 +4,20 @@
 // browser paints the window as soon as it has the page, the style sheet, the
 // font and the pictures; the program takes it over when its module arrives.
 //
-// The style sheet goes into the page too, with the web font in it, and the
-// window's pictures are asked for first, at high priority; the program's
+// The style sheet goes into the page too, and the web font with it (as a
+// script that makes the font face from its bytes, see fontScript), and the
+// window's pictures at their own size as data: addresses; the program's
 // scripts and module (all but the page's own script, which imports them) at
 // low priority, so that nothing the first frame needs waits behind what only
 // the program needs, and the program does not wait on one import after another.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT OUTPUT [FILE...]
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES OUTPUT [FILE...]
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, webfont, output, ...programFiles] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, pictureFolder, output, ...programFiles] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -216,8 +217,50 @@ const walk = (element) => {
     }
 };
 walk(window);
-const preloads = pictures.map((img) => `<link rel="preload" as="image" href="${escapeAttribute(img.src)}" `
-    + `imagesrcset="${escapeAttribute(img.srcset)}" fetchpriority="high">`);
+// Each picture at its own size goes into the page as a data: address, which
+// the browser reads as it meets the element, so that the window's first frame
+// waits on no fetch; the twice-size one, for dense screens only, is fetched
+// first of all.
+const TYPES = { '.gif': 'image/gif', '.jpg': 'image/jpeg', '.png': 'image/png' };
+for (const img of pictures) {
+    const file = img.src;
+    const data = `data:${TYPES[path.extname(file)]};base64,${readFileSync(path.join(pictureFolder, path.basename(file))).toString('base64')}`;
+    // The address itself stands for the 1x entry, so the data is written once.
+    if (!img.srcset.startsWith(`${file} 1x, `))
+        throw new Error(`prerender: ${file} is not the first of ${img.srcset}`);
+    img.srcset = img.srcset.slice(`${file} 1x, `.length);
+    img.src = data;
+    img.setAttribute('fetchpriority', 'high');
+}
+
+// The web font, carried in the page as a script that hands its bytes to the
+// browser as a font face: a face made from bytes is ready at once, where a
+// style sheet's font, even at a data: address, is only asked for when the
+// window is first laid out and comes some tasks later, so that the window is
+// laid out and painted twice, the first time without its text. With scripts
+// off the style sheet's own rule stands, fetching the font as a file.
+function fontScript(rule) {
+    const descriptors = {};
+    for (const [, name, value] of rule.matchAll(/([a-z-]+)\s*:\s*([^;]+);/g)) {
+        if (name !== 'src')
+            descriptors[name.replace(/^font-/, '').replace(/-([a-z])/g, (m, c) => c.toUpperCase())] = value.trim();
+    }
+    const family = descriptors.family.replace(/^"|"$/g, '');
+    delete descriptors.family;
+    const data = readFileSync(webfont).toString('base64');
+    // Decoded by the browser where it can, byte by byte where it cannot.
+    return `<script>{
+const data = "${data}";
+let bytes = Uint8Array.fromBase64?.(data);
+if (!bytes) {
+    const text = atob(data);
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+}
+document.fonts.add(new FontFace(${JSON.stringify(family)}, bytes, ${JSON.stringify(descriptors)}));
+}</script>
+<noscript><style>${rule.trim()}</style></noscript>`;
+}
 
 let page = readFileSync(template, 'utf8');
 const put = (place, text) => {
@@ -228,11 +271,11 @@ const put = (place, text) => {
 page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
 let style = readFileSync(stylesheet, 'utf8');
 const fontAddress = `url("fonts/${path.basename(webfont)}")`;
-if (!style.includes(fontAddress))
-    throw new Error(`prerender: ${stylesheet} has no ${fontAddress}`);
-style = style.replace(fontAddress, () => `url("data:font/woff2;base64,${readFileSync(webfont).toString('base64')}")`);
-put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>`);
-put('<!-- the main window\'s pictures -->', preloads.join('\n'));
+const fontFace = style.match(/@font-face\s*{[^}]*}\n*/)?.[0];
+if (!fontFace?.includes(fontAddress))
+    throw new Error(`prerender: ${stylesheet} has no @font-face with ${fontAddress}`);
+style = style.replace(fontFace, '');
+put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${fontScript(fontFace)}`);
 const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
 put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
     ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`

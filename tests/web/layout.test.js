@@ -81,10 +81,16 @@ for (const scale of [1, 2]) {
         const page = await context.newPage();
         await page.goto(site);
         await page.waitForFunction(() => globalThis.huewell !== undefined);
-        const pictures = await page.evaluate(async () => Promise.all([...document.querySelectorAll('img')].map(async (img) => {
-            await img.decode();
-            return { src: img.currentSrc.split('/').pop(), natural: [img.naturalWidth, img.naturalHeight], box: [img.offsetWidth, img.offsetHeight] };
-        })));
+        const pictures = await page.evaluate(async (names) => {
+            // Each picture known by what it holds: the page carries some in data: addresses.
+            const bytes = async (address) => new Uint8Array(await (await fetch(address)).arrayBuffer()).join();
+            const files = new Map(await Promise.all(names.map(async (name) => [await bytes(`images/${name}`), name])));
+            return Promise.all([...document.querySelectorAll('img')].map(async (img) => {
+                await img.decode();
+                const src = files.get(await bytes(img.currentSrc)) ?? img.currentSrc.slice(0, 60);
+                return { src, natural: [img.naturalWidth, img.naturalHeight], box: [img.offsetWidth, img.offsetHeight] };
+            }));
+        }, ['banner.gif', 'banner@2x.gif', 'credit.gif', 'credit@2x.gif']);
         const suffix = scale === 2 ? '@2x' : '';
         expect(pictures).toEqual([
             { src: `banner${suffix}.gif`, natural: [358, 74], box: [360, 76] },

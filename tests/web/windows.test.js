@@ -189,6 +189,8 @@ test('Exit in an installed app closes its window', async ({ site, page, context 
         context.waitForEvent('page'),
         page.evaluate((url) => { globalThis.open(url, '_blank', 'popup'); }, site),
     ]);
+    // The window drawn into the page answers nothing until the program has taken it over.
+    await app.waitForFunction(() => globalThis.huewell !== undefined);
     const closed = app.waitForEvent('close');
     await menuItem(app, 'exit').click();
     await closed;
