@@ -11,39 +11,31 @@
 #include <QStyleOption>
 
 #include <array>
-#include <cstring>
 
 namespace ui {
 
 namespace {
 
-// The icon is drawn on a 32-pixel grid (ui/images/icon.png). Sizes that
-// are a multiple of it are that picture with every pixel repeated, as
-// tools/make_artwork.py draws them for the icon theme too, so they are made
-// here by repeating pixels; the sizes between are averaged by the artwork
-// script, and their pixels are the icon theme's files, decoded when the
-// program was built (rawpictures.h).
-constexpr int kDesignSize = 32;
-
+// Each size's pixels are the icon theme's file of that size, drawn by
+// tools/make_artwork.py and decoded when the program was built
+// (rawpictures.h).
 struct IconSize {
     int size;
-    const char16_t* raw; // null: the design picture with each pixel repeated
+    const char16_t* raw;
 };
 
-// Every size window managers, task switchers and docks ask for; smallest
-// first, the order in which Qt's X11 window lays them out for the window
-// manager.
+// The sizes a window carries, for title bars, task bars and window lists;
+// smallest first, the order in which Qt's X11 window lays them out for the
+// window manager. Docks and large task switchers take the desktop entry's
+// themed icon, which the package installs up to 256 pixels: carried by the
+// window as well, those sizes would be nearly all of its icon's pixels,
+// copied twice on their way to the X server at every start.
 constexpr std::array kIconSizes {
     IconSize {16, u"icon-16"},
     IconSize {24, u"icon-24"},
-    IconSize {kDesignSize, u"icon-32"},
+    IconSize {32, u"icon-32"},
     IconSize {48, u"icon-48"},
-    IconSize {64, nullptr},
-    IconSize {128, nullptr},
-    IconSize {256, nullptr},
 };
-constexpr int kDesignIndex = 2;
-static_assert(kIconSizes[kDesignIndex].size == kDesignSize);
 
 // ARGB32, the format the X11 window hands the window manager: a pixmap kept
 // in it is handed over without a conversion.
@@ -56,38 +48,17 @@ QImage RawIcon(int index)
         raw->width * int(sizeof(quint32)), QImage::Format_ARGB32);
 }
 
-// Each pixel of the design picture as a square of factor x factor pixels.
-QImage Repeated(int factor)
-{
-    const RawPicture* design = FindRawPicture(kIconSizes[kDesignIndex].raw);
-    if (!design)
-        return {};
-    QImage result(design->width * factor, design->height * factor, QImage::Format_ARGB32);
-    for (int y = 0; y < design->height; ++y) {
-        const quint32* from = design->pixels + y * design->width;
-        auto* first = reinterpret_cast<quint32*>(result.scanLine(y * factor));
-        for (int x = 0; x < design->width * factor; ++x)
-            first[x] = from[x / factor];
-        for (int copy = 1; copy < factor; ++copy)
-            std::memcpy(result.scanLine(y * factor + copy), first, result.bytesPerLine());
-    }
-    return result;
-}
-
 // Knows every size the icon comes in, but makes one only when something
 // asks for it. On X11 each window hands the window manager every size when
 // it is created; on Wayland, where the desktop entry's themed icon serves,
-// nothing is made at all. The sizes up to 48 pixels are wrapped where they
-// lie in the executable; nothing larger is kept, as a window hands its icon
-// over once and repeating pixels costs less than holding them for the run.
+// nothing is made at all. Each size is wrapped where it lies in the
+// executable.
 class ProgramIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const int index = sizeFor(size);
-        QPixmap result = QPixmap::fromImage(
-            kIconSizes[index].raw ? RawIcon(index) : Repeated(kIconSizes[index].size / kDesignSize),
-            Qt::NoFormatConversion);
+        QPixmap result = QPixmap::fromImage(RawIcon(index), Qt::NoFormatConversion);
         if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
             result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && QApplication::style()) {

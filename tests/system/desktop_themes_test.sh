@@ -5,9 +5,9 @@
 # button caption, hex code, level label, frame caption, menu entry and advert
 # title must keep a contrast of at least 4.5:1 against what lies behind it,
 # and the main window must look exactly as it does with no theme. Every
-# window also carries the program's icon at every size from 16 to 256
-# pixels, and the window class that the desktop entry names, so a dock ties
-# the windows to their launcher.
+# window also carries the program's icon at 16 to 48 pixels, and the window
+# class that the desktop entry names, so a dock ties the windows to their
+# launcher and takes the larger sizes from the launcher's icon.
 # Usage: desktop_themes_test.sh HUEWELL TOOLS_DIR DESKTOP_ENTRY [SHOT_DIR]
 set -euo pipefail
 exe=$1
@@ -74,7 +74,7 @@ check_identity() {
     local name=$1 window=$2 sizes class
     sizes=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
         sed 's/Icon (\([0-9]*\) x.*/\1/' | sort -n | tr '\n' ' ')
-    [ "$sizes" = "16 24 32 48 64 128 256 " ] || fail "$name: icon sizes '$sizes', want 16 to 256"
+    [ "$sizes" = "16 24 32 48 " ] || fail "$name: icon sizes '$sizes', want 16, 24, 32 and 48"
     class=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
     [ -n "$wm_class" ] && [ "$class" = "$wm_class" ] ||
         fail "$name: window class '$class', the desktop entry's StartupWMClass '$wm_class'"

@@ -1,6 +1,6 @@
-// The program's icon: every size the window systems ask for, each the same
-// pixels as the packaged icon theme's file of that size, though the sizes
-// that repeat the 32-pixel picture are made rather than decoded.
+// The program's icon: the sizes a window carries, each the same pixels as
+// the packaged icon theme's file of that size; larger sizes are the icon
+// theme's alone.
 #include "programicon.h"
 
 #include <QImage>
@@ -18,7 +18,7 @@ private slots:
 void ProgramIconTest::everySizeIsTheIconThemesPicture_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48})
         QTest::addRow("%d px", size) << size;
 }
 
