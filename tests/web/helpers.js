@@ -54,7 +54,7 @@ export function paintedState(page) {
         const h = globalThis.huewell;
         const style = (element) => getComputedStyle(element);
         return {
-            boxColours: h.boxes.map((box) => style(box.element).backgroundColor),
+            boxColours: h.boxes.map((box) => style(box.backdrop).backgroundColor),
             captions: h.values.map((value) => value.element.textContent),
             valueBacks: h.values.map((value) => style(value.element).backgroundColor),
             thumbs: h.sliders.map((slider) => slider.thumb.offsetLeft),

@@ -122,6 +122,12 @@ export class TextBox {
     constructor(plan, parent, resolve) {
         this.index = plan.index;
         this.resolve = resolve;
+        // The colour lies under the editor, which is clear: a colour set on
+        // the editor itself restyles and repaints all of its text, a frame's
+        // work on a box of a megabyte, at every step of a slider.
+        this.backdrop = make('div', 'control boxcolour', parent);
+        this.backdrop.setAttribute('aria-hidden', 'true');
+        place(this.backdrop, plan.rect);
         this.element = make(plan.severalLines ? 'textarea' : 'input', 'control textbox', parent);
         if (!plan.severalLines)
             this.element.type = 'text';
@@ -209,7 +215,7 @@ export class TextBox {
         const css = this.resolve(value);
         if (css !== this.css) {
             this.css = css;
-            this.element.style.backgroundColor = css;
+            this.backdrop.style.backgroundColor = css;
             // Described by the colour it shows, as six hex digits.
             this.element.setAttribute('aria-description', css.slice(1).toUpperCase());
         }
