@@ -3,8 +3,9 @@
 // through the oracle), in CSS pixels; the embedded font; the pictures at
 // their natural size, twice as fine on a dense screen; the tab order.
 
+import { inflateSync } from 'node:zlib';
 import { expect, test } from './fixtures.js';
-import { box, desktopLayout } from './helpers.js';
+import { box, button, desktopLayout } from './helpers.js';
 
 const layout = desktopLayout();
 
@@ -38,6 +39,31 @@ test('every control of the main window stands at its designed place', async ({ h
         const key = control.index >= 0 ? `${control.name}(${control.index})` : control.name;
         expect(places[key], key).toEqual({ container: control.container, x: control.x, y: control.y, w: control.w, h: control.h });
     }
+});
+
+// One pixel of what Chromium paints, as RRGGBB: a screenshot of it alone is a
+// PNG of one row of one pixel, which every PNG filter leaves as it is.
+async function paintedPixel(page, x, y) {
+    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+    const data = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
+            data.push(png.subarray(at + 8, at + 8 + length));
+        at += 12 + length;
+    }
+    const row = inflateSync(Buffer.concat(data));
+    return [...row.subarray(1, 4)].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
+}
+
+test('every box shows its colour through its text area', async ({ huewell: page }) => {
+    await button(page, 3).click(); // Random
+    const boxes = await page.evaluate(() => globalThis.huewell.boxes.map((b) => {
+        const r = b.element.getBoundingClientRect();
+        return { x: Math.floor(r.right) - 3, y: Math.floor(r.bottom) - 3, hex: b.hexCode().toUpperCase() };
+    }));
+    for (const [i, b] of boxes.entries())
+        expect(await paintedPixel(page, b.x, b.y), `box ${i + 1}`).toBe(b.hex);
 });
 
 test('every text is in the embedded font at the designed sizes', async ({ huewell: page }) => {
