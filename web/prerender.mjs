@@ -6,10 +6,11 @@
 //
 // The style sheet goes into the page too, and the web font with it (as a
 // script that makes the font face from its bytes, see fontScript), and the
-// window's pictures at their own size as data: addresses; the program's
-// scripts and module (all but the page's own script, which imports them) at
-// low priority, so that nothing the first frame needs waits behind what only
-// the program needs, and the program does not wait on one import after another.
+// window's pictures at their own size as data: addresses; and the list of the
+// program's scripts and module (all but the page's own script, which imports
+// them), which that script asks for all at once after the first frame, so
+// that nothing the first frame needs waits behind what only the program
+// needs, and the program does not wait on one import after another.
 //
 //   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES OUTPUT [FILE...]
 
@@ -277,9 +278,11 @@ if (!fontFace?.includes(fontAddress))
 style = style.replace(fontFace, '');
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${fontScript(fontFace)}`);
 const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
-put('<!-- the program\'s scripts and module -->', programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
-    ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin fetchpriority="low">`
-    : `<link rel="modulepreload" href="${escapeAttribute(file)}" fetchpriority="low">`)).join('\n'));
+// Inert in a template until the page's script, after the first frame, puts
+// them in the head (js/main.js).
+put('<!-- the program\'s scripts and module -->', `<template id="program-files">\n${programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
+    ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin>`
+    : `<link rel="modulepreload" href="${escapeAttribute(file)}">`)).join('\n')}\n</template>`);
 put('<!-- the main window -->', window.html());
 // The design goes into the page with the window drawn from it, so that the
 // program, taking the window over, need not ask the module for it on its
