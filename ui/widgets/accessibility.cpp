@@ -3,6 +3,7 @@
 #include "frame.h"
 #include "label.h"
 #include "labelaccessible.h"
+#include "spoken.h"
 #include "textbox.h"
 #include "textboxaccessible.h"
 
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -327,30 +329,12 @@ void Announce(QWidget* window, const QString& message)
     announcement->show();
 }
 
-QString SelectionReport(std::span<TextBox* const> boxes, bool withCode)
+// The selected box, or null.
+TextBox* SelectedOf(std::span<TextBox* const> boxes)
 {
-    for (TextBox* box : boxes) {
-        if (box->isSelected()) {
-            const QString selected = QStringLiteral("%1 selected").arg(box->accessibleName());
-            return withCode ? QStringLiteral("%1, %2.").arg(selected, box->hexCode()) : selected + u'.';
-        }
-    }
-    return {};
-}
-
-// The colours of the grid in few words: one colour, two, or many.
-QString GridReport(std::span<TextBox* const> boxes)
-{
-    QStringList codes;
-    for (TextBox* box : boxes) {
-        if (!codes.contains(box->hexCode()))
-            codes << box->hexCode();
-    }
-    if (codes.size() == 1)
-        return QStringLiteral("All boxes %1.").arg(codes[0]);
-    if (codes.size() == 2)
-        return QStringLiteral("Boxes %1 and %2.").arg(codes[0], codes[1]);
-    return QStringLiteral("Boxes recoloured.");
+    const auto found
+        = std::find_if(boxes.begin(), boxes.end(), [](TextBox* box) { return box->isSelected(); });
+    return found == boxes.end() ? nullptr : *found;
 }
 
 void MakeReport()
@@ -369,15 +353,24 @@ void MakeReport()
     if (report == Report::Selection) {
         // Orca's click on the object under review is both a pointer click
         // and, often, the object's Press action: one selection, said once.
-        const QString message = SelectionReport(boxes, true);
+        const TextBox* selected = SelectedOf(boxes);
+        if (!selected)
+            return;
+        const QString message = QString::fromStdString(design::spoken::Selection(
+            selected->accessibleName().toStdString(), selected->hexCode().toStdString()));
         const auto* last = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
         if (!last || last->accessibleName() != message)
             Announce(window, message);
         return;
     }
-    const QString grid = GridReport(boxes);
-    // One colour for all needs no repeating for the selected box.
-    Announce(window, grid + u' ' + SelectionReport(boxes, !grid.startsWith(QLatin1String("All"))));
+    std::vector<std::string> codes;
+    for (const TextBox* box : boxes)
+        codes.push_back(box->hexCode().toStdString());
+    const TextBox* selected = SelectedOf(boxes);
+    const int index = selected ? int(std::find(boxes.begin(), boxes.end(), selected) - boxes.begin()) : -1;
+    Announce(window,
+        QString::fromStdString(design::spoken::CommandResult(
+            codes, index, selected ? selected->accessibleName().toStdString() : std::string())));
 }
 
 void Request(Report report, QWidget* from, std::span<TextBox* const> boxes = {})
@@ -454,7 +447,7 @@ void TellSelected(QObject* object, bool selected)
 
 QString Described(const QString& description, bool selected)
 {
-    return selected ? description + QStringLiteral(", selected") : description;
+    return QString::fromStdString(design::spoken::Described(description.toStdString(), selected));
 }
 
 void ReportSelection(QWidget* window, std::span<TextBox* const> boxes)

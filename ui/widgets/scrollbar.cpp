@@ -1,5 +1,7 @@
 #include "scrollbar.h"
 
+#include "spoken.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -26,7 +28,8 @@ QRect ScrollBar::subControlRect(QStyle::SubControl control) const
 
 void ScrollBar::setLevelText(const QString& text)
 {
-    setAccessibleDescription(QStringLiteral("Level %1").arg(text)); // raises the description's change
+    // raises the description's change
+    setAccessibleDescription(QString::fromStdString(design::spoken::Level(text.toStdString())));
 }
 
 void ScrollBar::initStyleOption(QStyleOptionSlider* option) const
