@@ -6,11 +6,13 @@
 #include "designexport.h"
 #include "picker.h"
 #include "randomsource.h"
+#include "spoken.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,22 @@ std::string CssColour(ColourValue colour)
     return "#" + picker::HexCodeOf(picker::IsSystemColour(colour) ? picker::kBlack : colour);
 }
 
+// The words for screen readers, as the desktop program says them.
+std::string Described(const std::string& hexCode, bool selected)
+{
+    return design::spoken::Described(hexCode, selected);
+}
+
+std::string SelectionReport(const std::string& boxName, const std::string& hexCode)
+{
+    return design::spoken::Selection(boxName, hexCode);
+}
+
+std::string CommandReport(const val& hexCodes, int selected, const std::string& selectedName)
+{
+    return design::spoken::CommandResult(emscripten::vecFromJSArray<std::string>(hexCodes), selected, selectedName);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(huewell)
@@ -105,6 +123,9 @@ EMSCRIPTEN_BINDINGS(huewell)
     using emscripten::class_;
     emscripten::function("design", &DesignForPage);
     emscripten::function("cssColour", &CssColour);
+    emscripten::function("described", &Described);
+    emscripten::function("selectionReport", &SelectionReport);
+    emscripten::function("commandReport", &CommandReport);
     class_<WebPicker>("Picker")
         .constructor<val>()
         .function("Form_Load", &WebPicker::Form_Load)

@@ -174,7 +174,12 @@ class Element {
 
     addEventListener() {}
 
-    focus() {}
+    // The element the program gives the focus as it starts has it from the
+    // first frame: a key pressed before the program has taken the window over
+    // goes where it would after.
+    focus() {
+        this.setAttribute('autofocus', '');
+    }
 
     html() {
         const styles = [...this.styles].map(([name, value]) => `${name}: ${value}`).join('; ');

@@ -213,19 +213,22 @@ def choose_about():
     Atspi.Action.do_action(entries[0], 0)
 
 
+def same(line, want):
+    """Whether a line heard is the line expected, where "..." stands for any text."""
+    first, *parts = want.split("...")
+    if not line.startswith(first):
+        return False
+    at = len(first)
+    for part in parts:
+        found = line.find(part, at)
+        if found < 0:
+            return False
+        at = found + len(part)
+    return at == len(line) or want.endswith("...")
+
+
 def matches(heard, expected):
     """Whether the lines heard are the lines expected: in order, or in any order for a set."""
-    def same(line, want):
-        first, *parts = want.split("...")
-        if not line.startswith(first):
-            return False
-        at = len(first)
-        for part in parts:
-            found = line.find(part, at)
-            if found < 0:
-                return False
-            at = found + len(part)
-        return at == len(line) or want.endswith("...")
     if isinstance(expected, set):
         return len(heard) == len(expected) and all(any(same(h, w) for h in heard) for w in expected)
     return all(same(h, w) for h, w in zip(heard, expected, strict=True))

@@ -24,7 +24,7 @@ test('the main window\'s controls by role, name, description and state', async (
     const nodes = await tree(page);
     expect(byRole(nodes, 'textbox').map((n) => [n.name, n.description])).toEqual([
         ['Colour box 1', '000000'], ['Colour box 2', 'FFFFFF'], ['Colour box 3', '000000'],
-        ['Colour box 4', 'FFFFFF'], ['Colour box 5', '000000'], ['Colour box 6', 'FFFFFF'],
+        ['Colour box 4', 'FFFFFF'], ['Colour box 5', '000000, selected'], ['Colour box 6', 'FFFFFF'],
         ['Colour box 7', '000000'], ['Colour box 8', 'FFFFFF'], ['Colour box 9', '000000']]);
     expect(byRole(nodes, 'textbox').filter((n) => n.multiline).map((n) => n.name)).toEqual(['Colour box 1', 'Colour box 2']);
     expect(byRole(nodes, 'listbox').map((n) => n.name)).toEqual(['Colour values']);
@@ -51,18 +51,20 @@ test('a colour mixed by the sliders shows in the tree: the box\'s description, t
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     const nodes = await tree(page);
-    expect(byRole(nodes, 'textbox')[4].description).toBe('FF9900');
+    expect(byRole(nodes, 'textbox')[4].description).toBe('FF9900, selected');
     expect(byRole(nodes, 'option')[4]).toMatchObject({ name: 'FF9900', selected: true });
     expect(byRole(nodes, 'slider').map((n) => n.value)).toEqual([5, 3, 0]);
     expect(await page.locator('[role="slider"]').evaluateAll((all) => all.map((e) => e.getAttribute('aria-valuetext')))).toEqual(['FF', '99', '00']);
 });
 
-// Each row: what the user does, and what the live region then says, once.
+// Each row: what the user does, and what the live region then says, once: the
+// desktop program's reports.
 const news = [
-    { title: 'a box selected at the start', act: (page) => box(page, 3).click(), said: 'Colour box 4 selected. Red FF. Green FF. Blue FF.' },
-    { title: 'a box that changes nothing but the selection', act: (page) => box(page, 6).click(), said: 'Colour box 7 selected.' },
-    { title: 'White', act: (page) => button(page, 0).click(),
-        said: 'Colour box 1, FFFFFF. Colour box 3, FFFFFF. Colour box 5, FFFFFF. Colour box 7, FFFFFF. Colour box 9, FFFFFF. Red FF. Green FF. Blue FF.' },
+    { title: 'a box selected', act: (page) => box(page, 3).click(), said: 'Colour box 4 selected, FFFFFF.' },
+    { title: 'a hex code selected', act: (page) => value(page, 6).click(), said: 'Colour box 7 selected, 000000.' },
+    { title: 'White', act: (page) => button(page, 0).click(), said: 'All boxes FFFFFF. Colour box 1 selected.' },
+    { title: 'Reset after White', act: async (page) => { await button(page, 0).click(); await button(page, 4).click(); },
+        said: 'Boxes 000000 and FFFFFF. Colour box 1 selected, 000000.' },
 ];
 
 for (const { title, act, said } of news) {
@@ -74,12 +76,17 @@ for (const { title, act, said } of news) {
     });
 }
 
-test('Random tells each box\'s new code once, not each of its recolourings', async ({ huewell: page }) => {
+test('Random tells its result in few words, not each of its recolourings', async ({ huewell: page }) => {
     await button(page, 3).click();
-    const text = await page.locator('[role="status"]').textContent();
-    for (let i = 1; i <= 9; ++i)
-        expect(text.split(`Colour box ${i},`).length - 1, `box ${i}`).toBeLessThanOrEqual(1);
-    expect(text).toContain('Colour box 9 selected.');
+    const ninth = await page.evaluate(() => globalThis.huewell.boxes[8].hexCode().toUpperCase());
+    await expect(page.locator('[role="status"]')).toHaveText(`Boxes recoloured. Colour box 9 selected, ${ninth}.`);
+});
+
+test('a slider step leaves the live region alone: the slider tells its level', async ({ huewell: page }) => {
+    await page.locator('[data-name="HScroll1"]').focus();
+    await page.keyboard.press('ArrowRight');
+    await expect(page.locator('[data-name="HScroll1"]')).toHaveAttribute('aria-valuetext', '33');
+    await expect(page.locator('[role="status"]')).toHaveText('');
 });
 
 test('the information windows are named dialogs; the Adverts menu names its books', async ({ huewell: page }) => {

@@ -1,40 +1,31 @@
-// Tells assistive tools what a handler changed, politely and once, after the
-// handler has run: Random recolours boxes several times over, and only what
-// ended up different is news.
+// Tells assistive tools, politely and once a click or key has been handled,
+// the short report the desktop program gives: which box a click on a box or
+// hex code selected, and a command's result over the whole grid. The words
+// are the desktop's, from the module.
 
 import { make } from './controls.js';
 
 export class Announcer {
-    constructor(parent) {
+    constructor(parent, module) {
+        this.module = module;
         this.region = make('div', 'announcer', parent);
         this.region.setAttribute('aria-live', 'polite');
         this.region.setAttribute('role', 'status');
     }
 
-    // What the user can hear of the main window: each box's hex code, the levels
-    // and the selected box.
-    static snapshot(form1) {
-        return {
-            codes: form1.boxes.map((box) => box.hexCode()),
-            levels: form1.levels.map((level) => level.caption()),
-            selected: form1.picker.selectedBox(),
-        };
+    // A click on a box or hex code: the selected box and its colour, unless
+    // that is what the last report said.
+    tellSelection(form1) {
+        const box = form1.boxes[form1.picker.selectedBox()];
+        const said = this.module.selectionReport(box.element.getAttribute('aria-label'), box.hexCode().toUpperCase());
+        if (said !== this.region.textContent)
+            this.region.textContent = said;
     }
 
-    tell(form1, before) {
-        const after = Announcer.snapshot(form1);
-        const news = [];
-        if (after.selected !== before.selected)
-            news.push(`${form1.boxes[after.selected].element.getAttribute('aria-label')} selected`);
-        after.codes.forEach((code, i) => {
-            if (code !== before.codes[i])
-                news.push(`${form1.boxes[i].element.getAttribute('aria-label')}, ${code}`);
-        });
-        after.levels.forEach((level, c) => {
-            if (level !== before.levels[c])
-                news.push(`${form1.sliders[c].element.getAttribute('aria-label')} ${level}`);
-        });
-        if (news.length)
-            this.region.textContent = `${news.join('. ')}.`;
+    // A command: the grid's colours in few words and the selected box.
+    tellCommand(form1) {
+        const selected = form1.picker.selectedBox();
+        this.region.textContent = this.module.commandReport(form1.boxes.map((box) => box.hexCode().toUpperCase()),
+            selected, form1.boxes[selected]?.element.getAttribute('aria-label') ?? '');
     }
 }

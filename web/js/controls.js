@@ -117,11 +117,14 @@ function insertedText(event) {
 
 // A borderless text box of one line or several: the user types into it, the
 // program only sets its colour and learns of its clicks. It keeps the colour
-// value it was given, a system-colour reference included.
+// value it was given, a system-colour reference included. describe gives its
+// description from its hex code and whether it is the selected box.
 export class TextBox {
-    constructor(plan, parent, resolve) {
+    constructor(plan, parent, resolve, describe) {
         this.index = plan.index;
         this.resolve = resolve;
+        this.describe = describe;
+        this.selected = false;
         // The colour lies under the editor, which is clear: a colour set on
         // the editor itself restyles and repaints all of its text, a frame's
         // work on a box of a megabyte, at every step of a slider.
@@ -216,9 +219,13 @@ export class TextBox {
         if (css !== this.css) {
             this.css = css;
             this.backdrop.style.backgroundColor = css;
-            // Described by the colour it shows, as six hex digits.
-            this.element.setAttribute('aria-description', css.slice(1).toUpperCase());
+            this.describeSelf();
         }
+    }
+
+    // Described by the colour it shows, as six hex digits, and as selected when it is.
+    describeSelf() {
+        this.element.setAttribute('aria-description', this.describe(this.hexCode().toUpperCase(), this.selected));
     }
 
     hexCode() {
@@ -230,6 +237,10 @@ export class TextBox {
             this.element.setAttribute('aria-current', 'true');
         else
             this.element.removeAttribute('aria-current');
+        if (selected !== this.selected) {
+            this.selected = selected;
+            this.describeSelf();
+        }
     }
 }
 

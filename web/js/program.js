@@ -16,13 +16,19 @@ export function needs() {
     document.getElementById('needs').hidden = false;
 }
 
-// Every event of the main window runs one handler to its end; what it changed is
-// told to assistive tools once it has returned.
-function handler(form1, run) {
+// Every event of the main window runs one handler to its end, which may run
+// others (a slider set by the picker runs its change handler); once the
+// first has returned, assistive tools are told its report, if it has one.
+function handler(form1, run, report) {
     return (...args) => {
-        const before = Announcer.snapshot(form1);
-        run(...args);
-        form1.announcer.tell(form1, before);
+        ++form1.running;
+        try {
+            run(...args);
+        } finally {
+            --form1.running;
+        }
+        if (form1.running === 0 && report)
+            report(form1);
     };
 }
 
@@ -43,14 +49,14 @@ function buildWindow(module, design, element) {
 
     element.dataset.name = form.name;
     element.style.fontSize = `${form.fontPixels}px`;
-    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
+    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [], running: 0 };
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
 
     const kinds = {
         textbox: (plan, parent) => {
-            const box = new TextBox(plan, parent, resolve);
+            const box = new TextBox(plan, parent, resolve, (hexCode, selected) => module.described(hexCode, selected));
             form1.boxes[plan.index] = box;
             box.element.addEventListener('click', (event) => {
                 if (event.button === 0)
@@ -89,16 +95,24 @@ function buildWindow(module, design, element) {
         }
     }
 
-    form1.announcer = new Announcer(element);
+    form1.announcer = new Announcer(element, module);
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
     form1.controls = controls;
     form1.design = design;
     form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
     form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
     form1.picker = new module.Picker(controls);
-    // The picker's handlers, by the names the design binds the controls' events to.
-    for (const name of new Set(form.controls.map((plan) => plan.handler).filter(Boolean)))
-        form1[name] = handler(form1, (...args) => form1.picker[name](...args));
+    // The picker's handlers, by the names the design binds the controls' events
+    // to, each with the report that follows its control's event: a command's
+    // result after a button, the selection after a box or hex code, and
+    // nothing after a slider, which tells its level itself.
+    const reports = {
+        button: (f) => f.announcer.tellCommand(f),
+        textbox: (f) => f.announcer.tellSelection(f),
+        label: (f) => f.announcer.tellSelection(f),
+    };
+    for (const plan of form.controls.filter((p) => p.handler && !form1[p.handler]))
+        form1[plan.handler] = handler(form1, (...args) => form1.picker[plan.handler](...args), reports[plan.kind]);
 
     // A press on what takes no focus (a label, a frame, a picture, the
     // window's background) leaves the focus where it is, as on the desktop.
