@@ -100,4 +100,15 @@ test('the information windows are named dialogs; the Adverts menu names its book
     nodes = await tree(page);
     expect(byRole(nodes, 'dialog').map((n) => n.name)).toEqual([titles[0], 'About Huewell']);
     expect(byRole(nodes, 'image').map((n) => n.name)).toContain(`Cover of ${titles[0]}`);
+    // Windows to read: each titled by a heading, About's sections by theirs, the text in paragraphs.
+    const about = await page.evaluate(() => {
+        const dialog = document.querySelector('[role="dialog"][aria-label="About Huewell"]');
+        const headings = [...dialog.querySelectorAll('[role="heading"]')].map((h) => [h.getAttribute('aria-level'), h.textContent]);
+        const captions = globalThis.huewell.design.infoWindows[0].controls.filter((c) => c.kind === 'frame' && c.caption).map((c) => c.caption);
+        return { headings, captions, paragraphs: dialog.querySelectorAll('[role="paragraph"]').length, groups: dialog.querySelectorAll('[role="group"]').length };
+    });
+    expect(about.headings).toEqual([['1', 'About Huewell'], ...about.captions.map((c) => ['2', c])]);
+    expect(about.paragraphs).toBeGreaterThanOrEqual(about.captions.length);
+    expect(about.groups).toBe(0);
+    expect(byRole(nodes, 'heading').map((n) => n.name)).toEqual(expect.arrayContaining(['About Huewell', ...about.captions]));
 });

@@ -39,6 +39,12 @@ WALK = [
     ("Tab to the red slider", ["Tab"], ["Red horizontal slider CC."]),
     ("Tab to Random", ["Tab"] * 3, ["Random push button."]),
     ("Space on Random", ["space"], ["Boxes recoloured. Colour box 9 selected, ..."]),
+    ("F10 to the menu bar", ["F10"], ["Exit."]),
+    ("Right to About", ["Right"], ["About."]),
+    ("Return on About: the About window opens and is read", ["Return"], [
+        "About Huewell What this program does This program will help you ... How to use it There's a grid ..."
+        " About the author ... About the adverts ... Licence ...",
+    ]),
 ]
 
 

@@ -67,6 +67,9 @@ export class InfoWindows {
         const titleBar = make('div', 'titlebar', element);
         const title = make('span', 'title', titleBar);
         title.textContent = design.caption;
+        // Read as the window's first heading, apart from the text under it.
+        title.setAttribute('role', 'heading');
+        title.setAttribute('aria-level', '1');
         const closeBox = make('button', 'closebox', titleBar);
         closeBox.type = 'button';
         closeBox.setAttribute('aria-label', 'Close');
@@ -76,7 +79,7 @@ export class InfoWindows {
         closeBox.addEventListener('pointerdown', (event) => event.stopPropagation());
 
         const client = make('div', 'client', element);
-        build(design, client, this.resolve);
+        build(design, client, this.resolve, {}, true);
 
         element.addEventListener('pointerdown', () => this.raise(element), { capture: true });
         element.addEventListener('keydown', (event) => {

@@ -23,19 +23,27 @@ export function picture(plan, parent) {
 }
 
 // A captioned group box; what lies inside it is placed from its top left
-// and clipped to it.
-export function frame(plan, parent, resolve, windowPixels) {
+// and clipped to it. In a window that is read rather than used (asText), its
+// caption is a heading of the text that follows, not a group's name: a
+// screen reader then reads the window through, each section after its
+// heading, rather than running the sections together.
+export function frame(plan, parent, resolve, windowPixels, asText = false) {
     const element = make('div', 'control frame', parent);
     element.dataset.name = plan.name;
     place(element, plan.rect);
     element.style.backgroundColor = resolve(plan.back);
     if (plan.caption) {
-        element.setAttribute('role', 'group');
         const caption = make('span', 'caption', element);
         caption.textContent = plan.caption;
         const pixels = plan.fontPixels || windowPixels;
         caption.style.fontSize = `${pixels}px`;
-        element.setAttribute('aria-label', plan.caption);
+        if (asText) {
+            caption.setAttribute('role', 'heading');
+            caption.setAttribute('aria-level', '2');
+        } else {
+            element.setAttribute('role', 'group');
+            element.setAttribute('aria-label', plan.caption);
+        }
         element.style.setProperty('--caption-half', `${Math.floor(lineHeight(pixels) / 2)}px`);
     } else {
         element.style.setProperty('--caption-half', '0px');
@@ -66,8 +74,9 @@ export function line(plan, parent, resolve) {
 // Builds every control of a window's design into its client element, the
 // client area sized and coloured as designed; frames first, so that what
 // lies over them is drawn above. kinds maps a kind to a builder of the
-// caller's for the kinds it handles itself.
-export function build(window, client, resolve, kinds = {}) {
+// caller's for the kinds it handles itself. A window of text to read
+// (asText) has its labels as paragraphs and its frames' captions as headings.
+export function build(window, client, resolve, kinds = {}, asText = false) {
     const controls = window.controls;
     client.style.width = `${window.width}px`;
     client.style.height = `${window.height}px`;
@@ -77,13 +86,16 @@ export function build(window, client, resolve, kinds = {}) {
     const built = new Map();
     const parentOf = (plan) => containers.get(plan.container) || client;
     for (const plan of controls.filter((c) => c.kind === 'frame'))
-        containers.set(plan.name, frame(plan, client, resolve, window.fontPixels));
+        containers.set(plan.name, frame(plan, client, resolve, window.fontPixels, asText));
     for (const plan of controls.filter((c) => c.kind !== 'frame')) {
         let element;
         if (kinds[plan.kind])
             element = kinds[plan.kind](plan, parentOf(plan));
-        else if (plan.kind === 'label')
+        else if (plan.kind === 'label') {
             element = new Label(plan, parentOf(plan), resolve);
+            if (asText)
+                element.element.setAttribute('role', 'paragraph');
+        }
         else if (plan.kind === 'picture')
             element = picture(plan, parentOf(plan));
         else if (plan.kind === 'line')
