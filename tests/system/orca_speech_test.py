@@ -98,14 +98,19 @@ DESKTOP = None  # the session, once started
 SKIPPED = 77
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    # Orca runs once per user, whatever the session, and replacing it would
-    # silence the screen reader of whoever is running the tests.
+def skip_if_orca_runs():
+    """Ends the test as skipped when this user already runs Orca: Orca runs once per user,
+    whatever the session, and replacing it would silence the screen reader of whoever is
+    running the tests."""
     if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
         print("skipped: Orca is running for this user already, and Orca starts only once per user")
         sys.exit(SKIPPED)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    skip_if_orca_runs()
     session.in_private_session_bus("HUEWELL_ORCA_SESSION", drop=("SPEECHD_ADDRESS",))
     with Desktop(prefix="huewell-orca-") as desktop:
         failed = walk(desktop, sys.argv[1])

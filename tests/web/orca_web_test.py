@@ -82,9 +82,7 @@ def main():
     site = os.path.abspath(sys.argv[1])
     if not os.path.exists(os.path.join(site, "index.html")):
         sys.exit(f"no site in {site}: build it with cmake --workflow --preset web")
-    if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.DEVNULL).returncode == 0:
-        print("skipped: Orca is running for this user already, and Orca starts only once per user")
-        sys.exit(desktop_test.SKIPPED)
+    desktop_test.skip_if_orca_runs()
     session.in_private_session_bus("HUEWELL_ORCA_SESSION", drop=("SPEECHD_ADDRESS",))
     with desktop_test.Desktop(prefix="huewell-orca-web-") as desktop:
         address = serve(desktop, site)

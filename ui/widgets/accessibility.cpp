@@ -329,12 +329,12 @@ void Announce(QWidget* window, const QString& message)
     announcement->show();
 }
 
-// The selected box, or null.
-TextBox* SelectedOf(std::span<TextBox* const> boxes)
+// The index of the selected box, or -1.
+int SelectedIndex(std::span<TextBox* const> boxes)
 {
     const auto found
-        = std::find_if(boxes.begin(), boxes.end(), [](TextBox* box) { return box->isSelected(); });
-    return found == boxes.end() ? nullptr : *found;
+        = std::find_if(boxes.begin(), boxes.end(), [](const TextBox* box) { return box->isSelected(); });
+    return found == boxes.end() ? -1 : int(found - boxes.begin());
 }
 
 void MakeReport()
@@ -353,11 +353,11 @@ void MakeReport()
     if (report == Report::Selection) {
         // Orca's click on the object under review is both a pointer click
         // and, often, the object's Press action: one selection, said once.
-        const TextBox* selected = SelectedOf(boxes);
-        if (!selected)
+        const int selected = SelectedIndex(boxes);
+        if (selected < 0)
             return;
         const QString message = QString::fromStdString(design::spoken::Selection(
-            selected->accessibleName().toStdString(), selected->hexCode().toStdString()));
+            boxes[selected]->accessibleName().toStdString(), boxes[selected]->hexCode().toStdString()));
         const auto* last = window->findChild<QWidget*>(kAnnouncementName, Qt::FindDirectChildrenOnly);
         if (!last || last->accessibleName() != message)
             Announce(window, message);
@@ -366,11 +366,10 @@ void MakeReport()
     std::vector<std::string> codes;
     for (const TextBox* box : boxes)
         codes.push_back(box->hexCode().toStdString());
-    const TextBox* selected = SelectedOf(boxes);
-    const int index = selected ? int(std::find(boxes.begin(), boxes.end(), selected) - boxes.begin()) : -1;
+    const int selected = SelectedIndex(boxes);
     Announce(window,
-        QString::fromStdString(design::spoken::CommandResult(
-            codes, index, selected ? selected->accessibleName().toStdString() : std::string())));
+        QString::fromStdString(design::spoken::CommandResult(codes, selected,
+            selected < 0 ? std::string() : boxes[selected]->accessibleName().toStdString())));
 }
 
 void Request(Report report, QWidget* from, std::span<TextBox* const> boxes = {})

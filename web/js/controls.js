@@ -225,9 +225,10 @@ export class TextBox {
 
     // Described by the colour it shows, as six hex digits, and as selected when it is.
     describeSelf() {
-        this.element.setAttribute('aria-description', this.describe(this.hexCode().toUpperCase(), this.selected));
+        this.element.setAttribute('aria-description', this.describe(this.hexCode(), this.selected));
     }
 
+    // Six upper-case hex digits, as the module spells a colour.
     hexCode() {
         return this.css.slice(1);
     }

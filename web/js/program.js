@@ -16,18 +16,14 @@ export function needs() {
     document.getElementById('needs').hidden = false;
 }
 
-// Every event of the main window runs one handler to its end, which may run
-// others (a slider set by the picker runs its change handler); once the
-// first has returned, assistive tools are told its report, if it has one.
+// Every event of the main window runs one handler to its end; then
+// assistive tools are told its report, if it has one. Only the handlers of
+// boxes, hex codes and buttons have one, and the picker runs none of those
+// from inside another (it runs only the sliders' change handlers).
 function handler(form1, run, report) {
     return (...args) => {
-        ++form1.running;
-        try {
-            run(...args);
-        } finally {
-            --form1.running;
-        }
-        if (form1.running === 0 && report)
+        run(...args);
+        if (report)
             report(form1);
     };
 }
@@ -49,14 +45,14 @@ function buildWindow(module, design, element) {
 
     element.dataset.name = form.name;
     element.style.fontSize = `${form.fontPixels}px`;
-    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [], running: 0 };
+    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
 
     const kinds = {
         textbox: (plan, parent) => {
-            const box = new TextBox(plan, parent, resolve, (hexCode, selected) => module.described(hexCode, selected));
+            const box = new TextBox(plan, parent, resolve, module.described);
             form1.boxes[plan.index] = box;
             box.element.addEventListener('click', (event) => {
                 if (event.button === 0)
