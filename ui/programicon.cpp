@@ -10,42 +10,41 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-// Each size's pixels are the icon theme's file of that size, drawn by
-// tools/make_artwork.py and decoded when the program was built
-// (rawpictures.h).
-struct IconSize {
-    int size;
-    const char16_t* raw;
-};
-
-// The sizes a window carries, for title bars, task bars and window lists;
-// smallest first, the order in which Qt's X11 window lays them out for the
-// window manager. Docks and large task switchers take the desktop entry's
-// themed icon, which the package installs up to 256 pixels: carried by the
-// window as well, those sizes would be nearly all of its icon's pixels,
-// copied twice on their way to the X server at every start.
-constexpr std::array kIconSizes {
-    IconSize {16, u"icon-16"},
-    IconSize {24, u"icon-24"},
-    IconSize {32, u"icon-32"},
-    IconSize {48, u"icon-48"},
-};
+// The sizes a window carries, for title bars, task bars and window lists:
+// every picture the build decoded under the name "icon-N", the icon theme's
+// file of that size (rawpictures.h), smallest first, the order in which
+// Qt's X11 window lays them out for the window manager. Docks and large
+// task switchers take the desktop entry's themed icon, which the package
+// installs up to 256 pixels: carried by the window as well, those sizes
+// would be nearly all of its icon's pixels, copied twice on their way to
+// the X server at every start.
+const std::vector<const RawPicture*>& IconSizes()
+{
+    static const std::vector<const RawPicture*> sizes = [] {
+        std::vector<const RawPicture*> found;
+        for (std::size_t i = 0; i < kRawPictureCount; ++i)
+            if (QStringView(kRawPictures[i].name).startsWith(u"icon-"))
+                found.push_back(&kRawPictures[i]);
+        std::sort(found.begin(), found.end(),
+            [](const RawPicture* a, const RawPicture* b) { return a->width < b->width; });
+        return found;
+    }();
+    return sizes;
+}
 
 // ARGB32, the format the X11 window hands the window manager: a pixmap kept
 // in it is handed over without a conversion.
-QImage RawIcon(int index)
+QImage RawIcon(const RawPicture& raw)
 {
-    const RawPicture* raw = FindRawPicture(kIconSizes[index].raw);
-    if (!raw)
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(raw->pixels), raw->width, raw->height,
-        raw->width * int(sizeof(quint32)), QImage::Format_ARGB32);
+    return QImage(reinterpret_cast<const uchar*>(raw.pixels), raw.width, raw.height,
+        raw.width * int(sizeof(quint32)), QImage::Format_ARGB32);
 }
 
 // Knows every size the icon comes in, but makes one only when something
@@ -57,9 +56,11 @@ class ProgramIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        const int index = sizeFor(size);
-        QPixmap result = QPixmap::fromImage(RawIcon(index), Qt::NoFormatConversion);
-        if (!result.isNull() && (result.width() > size.width() || result.height() > size.height()))
+        const RawPicture* raw = sizeFor(size);
+        if (!raw)
+            return {};
+        QPixmap result = QPixmap::fromImage(RawIcon(*raw), Qt::NoFormatConversion);
+        if (result.width() > size.width() || result.height() > size.height())
             result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && QApplication::style()) {
             QStyleOption option;
@@ -77,8 +78,10 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        const int side = kIconSizes[sizeFor(size)].size;
-        const QSize file(side, side);
+        const RawPicture* raw = sizeFor(size);
+        if (!raw)
+            return {};
+        const QSize file(raw->width, raw->height);
         return file.width() > size.width() || file.height() > size.height()
             ? file.scaled(size, Qt::KeepAspectRatio)
             : file;
@@ -87,8 +90,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const IconSize& icon : kIconSizes)
-            sizes.append(QSize(icon.size, icon.size));
+        for (const RawPicture* raw : IconSizes())
+            sizes.append(QSize(raw->width, raw->height));
         return sizes;
     }
 
@@ -97,13 +100,14 @@ public:
 
 private:
     // The smallest size at least as large as asked for, else the largest.
-    static int sizeFor(const QSize& size)
+    static const RawPicture* sizeFor(const QSize& size)
     {
+        const std::vector<const RawPicture*>& sizes = IconSizes();
         const int wanted = qMax(size.width(), size.height());
-        for (int i = 0; i < int(kIconSizes.size()); ++i)
-            if (kIconSizes[i].size >= wanted)
-                return i;
-        return int(kIconSizes.size()) - 1;
+        for (const RawPicture* raw : sizes)
+            if (raw->width >= wanted)
+                return raw;
+        return sizes.empty() ? nullptr : sizes.back();
     }
 };
 

@@ -79,7 +79,7 @@ export class InfoWindows {
         closeBox.addEventListener('pointerdown', (event) => event.stopPropagation());
 
         const client = make('div', 'client', element);
-        build(design, client, this.resolve, {}, true);
+        build(design, client, this.resolve, { asText: true });
 
         element.addEventListener('pointerdown', () => this.raise(element), { capture: true });
         element.addEventListener('keydown', (event) => {

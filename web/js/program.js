@@ -76,7 +76,7 @@ function buildWindow(module, design, element) {
             return button;
         },
     };
-    const { built, containers } = build(form, client, resolve, kinds);
+    const { built, containers } = build(form, client, resolve, { kinds });
     for (const plan of form.controls) {
         if (plan.kind === 'label' && plan.handler) {
             // The hex codes are a list to pick a box from, the selected one marked.

@@ -73,10 +73,10 @@ export function line(plan, parent, resolve) {
 
 // Builds every control of a window's design into its client element, the
 // client area sized and coloured as designed; frames first, so that what
-// lies over them is drawn above. kinds maps a kind to a builder of the
-// caller's for the kinds it handles itself. A window of text to read
+// lies over them is drawn above. Options: kinds maps a kind to a builder of
+// the caller's for the kinds it handles itself; a window of text to read
 // (asText) has its labels as paragraphs and its frames' captions as headings.
-export function build(window, client, resolve, kinds = {}, asText = false) {
+export function build(window, client, resolve, { kinds = {}, asText = false } = {}) {
     const controls = window.controls;
     client.style.width = `${window.width}px`;
     client.style.height = `${window.height}px`;
