@@ -192,7 +192,12 @@ test('Exit in an installed app closes its window', async ({ site, page, context 
     // The window drawn into the page answers nothing until the program has taken it over.
     await app.waitForFunction(() => globalThis.huewell !== undefined);
     const closed = app.waitForEvent('close');
-    await menuItem(app, 'exit').click();
+    // The window may close before the click's delivery is confirmed, which
+    // Playwright reports as the page being gone: only that is expected.
+    await menuItem(app, 'exit').click().catch((error) => {
+        if (!app.isClosed())
+            throw error;
+    });
     await closed;
     expect(app.isClosed()).toBe(true);
 });
