@@ -13,9 +13,9 @@ namespace {
 QString LoadFamily()
 {
     // The font is stored uncompressed in the executable, so hand Qt the mapped
-    // bytes themselves: reading the file would copy 400 kB onto the heap for
-    // the life of the program.
-    const QResource resource(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    // bytes themselves: reading the file would copy it onto the heap for the
+    // life of the program.
+    const QResource resource(QStringLiteral(":/fonts/HuewellSans-Regular.ttf"));
     const int id = resource.compressionAlgorithm() == QResource::NoCompression
         ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
             reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())))

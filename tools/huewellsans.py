@@ -1,15 +1,21 @@
 #!/usr/bin/python3
-"""The page's web font, made at build time from the desktop program's
-embedded Liberation Sans: the Latin letters and punctuation (every character
-the windows show, and what a user in a Latin script types), compressed as
-WOFF2. The embedded font is ten times the size: the page's first paint waits
-for the font, and most of the site's transfer was this one file.
+"""Huewell Sans, the program's one typeface, made at build time from the
+Liberation Sans kept in ui/widgets/fonts/: the characters of the Windows
+Latin code page, which the typeface it stands in for covered (every
+character the windows show, and what a user in a Latin script types), with
+the outlines, hinting, metrics and kerning of those characters unchanged.
+Text in other scripts is drawn in a fallback face, on the desktop and in the
+browser alike. The desktop program embeds it as TrueType (the whole
+Liberation Sans cost a start a further 1.8 million instructions, mostly
+fontconfig reading its character map and HarfBuzz checking its layout
+tables at each size); the page carries it as WOFF2, a tenth of the whole
+font's size, as the page's first paint waits for it.
 
 A subset is a modified version under the SIL Open Font License, which
 reserves the name Liberation; the subset goes by the name Huewell Sans and
 keeps the copyright and licence notices.
 
-Usage: webfont.py SOURCE.ttf OUTPUT.woff2"""
+Usage: huewellsans.py SOURCE.ttf OUTPUT.ttf|OUTPUT.woff2"""
 
 import sys
 
@@ -17,8 +23,9 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 # Basic Latin, Latin-1, Latin Extended-A, general punctuation (dashes,
-# quotes, the bullet), the euro, the trade mark sign and the minus.
-UNICODES = "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2212"
+# quotes, the bullet), the euro, the trade mark sign and the minus, and the
+# rest of the Windows Latin code page: the florin and two spacing accents.
+UNICODES = "U+0020-007E,U+00A0-017F,U+0192,U+02C6,U+02DC,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2212"
 FAMILY = "Huewell Sans"
 
 # The name records that carry the family's name; the rest (copyright,
@@ -28,11 +35,13 @@ RENAMED = {1: FAMILY, 3: f"{FAMILY} Regular; Latin subset", 4: f"{FAMILY} Regula
 
 
 def main(source, output):
+    flavor = "woff2" if output.endswith(".woff2") else None
     options = subset.Options()
-    options.flavor = "woff2"
+    options.flavor = flavor
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps
     font = TTFont(source)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
@@ -42,7 +51,7 @@ def main(source, output):
         if record.nameID in RENAMED:
             record.string = RENAMED[record.nameID]
     names.names = [r for r in names.names if r.nameID != 18 and r.nameID not in (21, 22)]
-    font.flavor = "woff2"
+    font.flavor = flavor
     font.save(output)
 
 
