@@ -138,6 +138,7 @@ Player::Player(const Sabotage& sabotage)
     for (const layout::Placed& placed : layout::kControls)
         m_placed.emplace_back(FindControl(m_window.get(), QString::fromLatin1(placed.name), placed.index));
     m_menuBar = m_window->menuBar();
+    m_menuBarWatch = new MenuBarWatch(m_menuBar);
     m_adverts = m_menuBar->findChild<QMenu*>(QStringLiteral("adverts"));
     if (!OnRealDisplay())
         QGuiApplication::clipboard()->clear();

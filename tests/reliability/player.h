@@ -8,6 +8,7 @@
 #include "event.h"
 #include "generator.h"
 #include "infowindowopener.h"
+#include "menubarwatch.h"
 #include "model.h"
 #include "randomsource.h"
 #include "warningwatch.h"
@@ -143,6 +144,7 @@ private:
     std::array<QPushButton*, kCommandCount> m_buttons {}; // White, Black, Grey, Random, Reset
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_adverts = nullptr;
+    MenuBarWatch* m_menuBarWatch = nullptr; // owned by the bar
     QImage m_restingMenuBar; // as it looks with no entry current
     std::unique_ptr<testsupport::SelectionOwners> m_owners; // on a real display only
     QTimer m_dragWatch;

@@ -82,11 +82,15 @@ std::optional<Failure> Player::checkMenu(const MenuState& want, const std::strin
         seen.mode = MenuState::Bar;
         seen.entry = static_cast<int>(m_menuBar->actions().indexOf(m_menuBar->activeAction()));
     } else if (m_menuBar->activeAction()) {
-        return Failure {"menu", after + ": an entry of the menu bar is current, but the bar has no keyboard"};
+        return Failure {"menu",
+            after + ": an entry of the menu bar is current, but the bar has no keyboard; "
+                + m_menuBarWatch->recent()};
     }
     if (seen.mode != want.mode || (want.mode != MenuState::Off && seen.entry != want.entry)
         || (want.mode == MenuState::Open && seen.item != want.item))
-        return Failure {"menu", after + ": " + Describe(seen) + ", the model has " + Describe(want)};
+        return Failure {"menu",
+            after + ": " + Describe(seen) + ", the model has " + Describe(want) + "; "
+                + m_menuBarWatch->recent()};
     if (want.mode != MenuState::Bar)
         return std::nullopt;
     // The user must see where Space or Return will go: the current entry
