@@ -1,10 +1,10 @@
 #include "menubarwatch.h"
 
 #include <QCursor>
-#include <QEnterEvent>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QKeySequence>
+#include <QMetaEnum>
 #include <QWidget>
 
 namespace reliability {
@@ -13,45 +13,45 @@ namespace {
 
 constexpr std::size_t kKept = 12;
 
-std::string At(QPointF local, QPointF global)
+// The events that move the bar or tell of its window: the pointer's
+// crossings, motion and clicks, keys, the keyboard focus and activation.
+bool Watched(QEvent::Type type)
 {
-    return " at " + std::to_string(qRound(local.x())) + "," + std::to_string(qRound(local.y())) + " (screen "
-        + std::to_string(qRound(global.x())) + "," + std::to_string(qRound(global.y())) + ")";
-}
-
-std::string Heard(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Enter: {
-        const auto* enter = static_cast<const QEnterEvent*>(event);
-        return "Enter" + At(enter->position(), enter->globalPosition());
-    }
+    switch (type) {
+    case QEvent::Enter:
     case QEvent::Leave:
-        return "Leave";
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        const char* kind = event->type() == QEvent::MouseMove ? "MouseMove"
-            : event->type() == QEvent::MouseButtonPress       ? "MouseButtonPress"
-                                                              : "MouseButtonRelease";
-        return kind + At(mouse->position(), mouse->globalPosition());
-    }
+    case QEvent::MouseButtonRelease:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return std::string(event->type() == QEvent::KeyPress ? "KeyPress " : "KeyRelease ")
-            + QKeySequence(static_cast<const QKeyEvent*>(event)->key()).toString().toStdString();
     case QEvent::FocusIn:
-        return "FocusIn";
     case QEvent::FocusOut:
-        return "FocusOut";
     case QEvent::WindowActivate:
-        return "WindowActivate";
     case QEvent::WindowDeactivate:
-        return "WindowDeactivate";
+        return true;
     default:
-        return {};
+        return false;
     }
+}
+
+std::string Point(QPointF point)
+{
+    return std::to_string(qRound(point.x())) + "," + std::to_string(qRound(point.y()));
+}
+
+// The event by Qt's name for its type, with where the pointer was or which key.
+std::string Heard(const QEvent* event)
+{
+    std::string heard = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    // Enter and mouse events alike.
+    if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event))
+        heard += " at " + Point(pointer->position()) + " (screen " + Point(pointer->globalPosition()) + ")";
+    else if (const auto* key = dynamic_cast<const QKeyEvent*>(event))
+        heard += " " + QKeySequence(key->key()).toString().toStdString();
+    if (!event->spontaneous())
+        heard += " (sent)";
+    return heard;
 }
 
 } // namespace
@@ -73,11 +73,8 @@ std::string MenuBarWatch::recent() const
 
 bool MenuBarWatch::eventFilter(QObject*, QEvent* event)
 {
-    std::string heard = Heard(event);
-    if (!heard.empty()) {
-        if (!event->spontaneous())
-            heard += " (sent)";
-        m_heard.push_back(std::move(heard));
+    if (Watched(event->type())) {
+        m_heard.push_back(Heard(event));
         if (m_heard.size() > kKept)
             m_heard.pop_front();
     }
