@@ -47,10 +47,9 @@ def main(source, output):
     subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
     subsetter.subset(font)
     names = font["name"]
-    for record in list(names.names):
+    for record in names.names:
         if record.nameID in RENAMED:
             record.string = RENAMED[record.nameID]
-    names.names = [r for r in names.names if r.nameID != 18 and r.nameID not in (21, 22)]
     font.flavor = flavor
     font.save(output)
 
