@@ -29,13 +29,17 @@ const median = (values) => {
 const ms = (value) => `${value.toFixed(1)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
-// Marks, in the page's own clock from navigation start: the first frame in
-// which the whole window stands painted (all its controls parsed, the font and
-// every picture loaded; drawn into the page at build time, it needs no
-// module), and when the first click, sent the moment the program has taken
-// the window over, has been answered.
+// Marks, in the page's own clock from navigation start: when the whole
+// window (all its controls parsed, the font and every picture loaded; drawn
+// into the page at build time, it needs no module) is first painted, and
+// when the first click, sent the moment the program has taken the window
+// over, has been answered. A frame runs its animation callbacks before it
+// paints, and the page's first callback comes before anything of it is
+// painted: a window whole at that callback is in every frame painted, so its
+// first paint is the first paint. One that comes whole later is timed as the
+// frame after it begins, and no earlier than the first paint.
 const watchStart = () => {
-    const marks = {};
+    const marks = { frames: 0 };
     globalThis.benchmarkMarks = marks;
     const frame = () => {
         const h = globalThis.huewell;
@@ -43,6 +47,7 @@ const watchStart = () => {
         // A window drawn into the page stands whole once the parser has gone past its end.
         const window = drawn && (drawn.nextSibling || document.readyState !== 'loading') && drawn.querySelector('.client');
         const pictures = [...document.querySelectorAll('.mainwindow img')];
+        ++marks.frames;
         if (h && !marks.clickAnswered) {
             const before = performance.now();
             h.boxes[4].element.click();
@@ -51,9 +56,9 @@ const watchStart = () => {
         }
         if (!marks.whole && window && pictures.length && pictures.every((img) => img.complete)
             && document.fonts.check('11px "Huewell Sans"')) {
-            // This frame's callbacks run before its paint; the next frame begins after it.
             marks.whole = true;
-            requestAnimationFrame(() => (marks.wholeWindow = performance.now()));
+            marks.wholeInFirstFrame = marks.frames === 1;
+            requestAnimationFrame(() => (marks.wholeLater = performance.now()));
         }
         if (!marks.whole || !marks.clickAnswered)
             requestAnimationFrame(frame);
@@ -61,9 +66,9 @@ const watchStart = () => {
     requestAnimationFrame(frame);
 };
 
+// An empty page is whole in its first paint.
 const watchEmpty = () => {
-    globalThis.benchmarkMarks = {};
-    requestAnimationFrame(() => requestAnimationFrame(() => (globalThis.benchmarkMarks.wholeWindow = performance.now())));
+    globalThis.benchmarkMarks = { wholeInFirstFrame: true };
 };
 
 async function load(browser, address, init) {
@@ -71,9 +76,9 @@ async function load(browser, address, init) {
     await context.addInitScript(init);
     const page = await context.newPage();
     await page.goto(address);
-    await page.waitForFunction(() => globalThis.benchmarkMarks.wholeWindow !== undefined
-        && performance.getEntriesByName('first-paint').length > 0
-        && (!document.querySelector('.mainwindow') || globalThis.benchmarkMarks.clickAnswered !== undefined));
+    await page.waitForFunction(() => performance.getEntriesByName('first-paint').length > 0
+        && (!document.querySelector('.mainwindow') || (globalThis.benchmarkMarks.clickAnswered !== undefined
+            && (globalThis.benchmarkMarks.wholeInFirstFrame || globalThis.benchmarkMarks.wholeLater !== undefined))));
     const marks = await page.evaluate(() => ({
         ...globalThis.benchmarkMarks,
         firstPaint: performance.getEntriesByName('first-paint')[0]?.startTime,
@@ -81,6 +86,7 @@ async function load(browser, address, init) {
         module: performance.getEntriesByName('huewell-module')[0]?.startTime,
         built: performance.getEntriesByName('huewell-window')[0]?.startTime,
     }));
+    marks.wholeWindow = marks.wholeInFirstFrame ? marks.firstPaint : Math.max(marks.wholeLater, marks.firstPaint);
     return { context, page, marks };
 }
 
@@ -146,7 +152,7 @@ if (BEFORE)
 for (const site of sites) {
     site.server = await serveSite(site.root);
     site.address = `http://127.0.0.1:${site.server.address().port}/`;
-    site.marks = { wholeWindow: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
+    site.marks = { wholeWindow: [], wholeInFirstFrame: [], firstPaint: [], clickAnswered: [], clickHandler: [], scripts: [], module: [], built: [] };
 }
 const emptyRoot = mkdtempSync(path.join(os.tmpdir(), 'huewell-empty-'));
 writeFileSync(path.join(emptyRoot, 'index.html'), '<!DOCTYPE html><title>Empty</title><p>Empty</p>');
@@ -161,7 +167,7 @@ const browser = await chromium.launch({
 
 // The pages and the empty page take turns, each in a fresh context (no
 // cache, no service worker yet): a first visit every time.
-const empty = { wholeWindow: [], firstPaint: [] };
+const empty = { firstPaint: [] };
 for (let run = 0; run < RUNS; ++run) {
     for (const site of sites) {
         const a = await load(browser, site.address, watchStart);
@@ -170,7 +176,6 @@ for (let run = 0; run < RUNS; ++run) {
         await a.context.close();
     }
     const b = await load(browser, emptyAddress, watchEmpty);
-    empty.wholeWindow.push(b.marks.wholeWindow);
     empty.firstPaint.push(b.marks.firstPaint);
     await b.context.close();
 }
@@ -195,7 +200,6 @@ for (const site of sites)
 emptyServer.close();
 
 const size = sizes();
-const floor = median(empty.wholeWindow);
 const spread = (values) => `${ms(median(values))} (${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)})`;
 const row = (label, pick, anchor) => {
     const cells = sites.map((site) => (pick(site.marks) ? spread(pick(site.marks)) : ''));
@@ -206,11 +210,9 @@ console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, 
 console.log(`| | empty page | ${sites.map((s) => s.name).join(' | ')} | ${sites.map((s) => `${s.name} / empty`).join(' | ')} |`);
 console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
 row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
-row('navigation to the frame that shows the whole window', (m) => m.wholeWindow, empty.wholeWindow);
-// The frame above is timed as the next one begins, which may be before the
-// screen has it: no frame is on screen before the first paint is.
-row('the same, on screen (the later of the two above)', (m) => m.wholeWindow.map((time, i) => Math.max(time, m.firstPaint[i])),
-    empty.wholeWindow.map((time, i) => Math.max(time, empty.firstPaint[i])));
+// Against the empty page's first paint, which shows all of it.
+row('navigation to the first paint that shows the whole window', (m) => m.wholeWindow, empty.firstPaint);
+console.log(`| of which: whole in the first frame | | ${sites.map((site) => `${site.marks.wholeInFirstFrame.filter(Boolean).length} of ${RUNS} visits`).join(' | ')} | |`);
 row('navigation to the first click answered', (m) => m.clickAnswered);
 row('of which: scripts and module fetched', (m) => m.scripts);
 row('of which: module compiled and running', (m) => m.module);

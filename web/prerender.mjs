@@ -6,11 +6,12 @@
 //
 // The style sheet goes into the page too, and the web font with it (as a
 // script that makes the font face from its bytes, see fontScript), and the
-// window's pictures at their own size as data: addresses; and the list of the
-// program's scripts and module (all but the page's own script, which imports
-// them), which that script asks for all at once after the first frame, so
-// that nothing the first frame needs waits behind what only the program
-// needs, and the program does not wait on one import after another.
+// window's pictures at their own size as data: addresses, and the page's own
+// script (js/main.js), so that the page asks for nothing before its first
+// paint. That script then asks for the program's scripts and module, which
+// the page lists, all at once, so that nothing the first frame needs waits
+// behind what only the program needs, and the program does not wait on one
+// import after another.
 //
 //   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES OUTPUT [FILE...]
 
@@ -282,12 +283,18 @@ if (!fontFace?.includes(fontAddress))
     throw new Error(`prerender: ${stylesheet} has no @font-face with ${fontAddress}`);
 style = style.replace(fontFace, '');
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${fontScript(fontFace)}`);
-const entry = page.match(/<script type="module" src="([^"]+)">/)[1];
-// Inert in a template until the page's script, after the first frame, puts
-// them in the head (js/main.js).
-put('<!-- the program\'s scripts and module -->', `<template id="program-files">\n${programFiles.filter((file) => file !== entry).map((file) => (file.endsWith('.wasm')
+// Inert in a template until the page's script, after the first paint, puts
+// them in the head.
+put('<!-- the program\'s scripts and module -->', `<template id="program-files">\n${programFiles.map((file) => (file.endsWith('.wasm')
     ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin>`
     : `<link rel="modulepreload" href="${escapeAttribute(file)}">`)).join('\n')}\n</template>`);
+// The page's own script, written into it: fetched, it came beside the
+// parser, and its arrival held back the page's loaded state and first frame.
+const entry = page.match(/<script type="module" src="([^"]+)"><\/script>/);
+const entryText = readFileSync(path.join(path.dirname(template), entry[1]), 'utf8');
+if (/<\/script/i.test(entryText))
+    throw new Error(`prerender: ${entry[1]} would end its own script element`);
+put(entry[0], `<script type="module">\n${entryText}</script>`);
 put('<!-- the main window -->', window.html());
 // The design goes into the page with the window drawn from it, so that the
 // program, taking the window over, need not ask the module for it on its

@@ -97,6 +97,42 @@ test('the window stands before the module arrives, and the program takes it over
     await context.close();
 });
 
+// The program's files are asked for only once the drawn window is on
+// screen, where the browser tells of its first paint; where it does not,
+// after a frame, which may come before the first paint. Either way the
+// program starts.
+const paintReports = [
+    { title: 'the browser reports its first paint', init: () => {}, waitsForPaint: true },
+    {
+        title: 'the browser does not report paints',
+        init: () => Object.defineProperty(PerformanceObserver, 'supportedEntryTypes', { value: ['resource'] }),
+        waitsForPaint: false,
+    },
+];
+
+for (const { title, init, waitsForPaint } of paintReports) {
+    test(`the program starts after the window is painted when ${title}`, async ({ browser, site }) => {
+        const context = await browser.newContext();
+        await context.addInitScript(init);
+        const page = await context.newPage();
+        const complaints = watch(page);
+        await page.goto(site);
+        await opened(page);
+        if (waitsForPaint) {
+            const early = await page.evaluate(() => {
+                const painted = performance.getEntriesByName('first-paint')[0].startTime;
+                return performance.getEntriesByType('resource')
+                    .filter((entry) => /\.(js|wasm)$/.test(entry.name) && entry.startTime < painted).map((entry) => entry.name);
+            });
+            expect(early, 'scripts and module asked for before the first paint').toEqual([]);
+        }
+        await box(page, 7).click();
+        expect((await pickerState(page)).selected).toBe(7);
+        expect(complaints).toEqual([]);
+        await context.close();
+    });
+}
+
 test('a drawn window that is not the program\'s gives way to a new one', async ({ browser, site }) => {
     const context = await browser.newContext();
     // As a page left from another version of the site would be: an element the program does not make.

@@ -1,17 +1,39 @@
 // Huewell in the browser: the module fetched and compiled, then the program
-// started (program.js), taking over the window drawn at build time.
+// started (program.js), taking over the window drawn at build time. This
+// script goes into the page itself (prerender.mjs), so its addresses are the
+// page's.
 
-// The program's files are asked for once the drawn window has had its first
-// frame: fetched and compiled beside the parser, they held that frame back
-// by more than they gain the first click. They are asked for all at once
+// The program's files are asked for once the drawn window is on screen:
+// fetched and compiled beside the parser and the first frame, they held that
+// frame back by more than they gain the first click. Animation frames run
+// before the first one is shown, so it is the first paint that is waited
+// for, where the browser reports it. The files are asked for all at once
 // (the page lists them), not one import after another.
+function firstPaint() {
+    if (document.visibilityState !== 'visible')
+        return Promise.resolve();
+    if (typeof PerformanceObserver !== 'function' || !PerformanceObserver.supportedEntryTypes?.includes('paint'))
+        return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    return new Promise((resolve) => {
+        // A page hidden before it paints is painted only when shown again.
+        const hidden = () => document.visibilityState === 'hidden' && done();
+        const observer = new PerformanceObserver(() => done());
+        function done() {
+            observer.disconnect();
+            document.removeEventListener('visibilitychange', hidden);
+            setTimeout(resolve, 0);
+        }
+        document.addEventListener('visibilitychange', hidden);
+        observer.observe({ type: 'paint', buffered: true });
+    });
+}
+
 async function programFiles() {
-    if (document.visibilityState === 'visible')
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    await firstPaint();
     const files = document.getElementById('program-files');
     if (files)
         document.head.append(files.content);
-    const [huewell, program] = await Promise.all([import('../huewell.js'), import('./program.js')]);
+    const [huewell, program] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
     return { createHuewell: huewell.default, ...program };
 }
 
