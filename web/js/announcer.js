@@ -17,7 +17,7 @@ export class Announcer {
     // that is what the last report said.
     tellSelection(form1) {
         const box = form1.boxes[form1.picker.selectedBox()];
-        const said = this.module.selectionReport(box.element.getAttribute('aria-label'), box.hexCode());
+        const said = this.module.selectionReport(box.name, box.hexCode());
         if (said !== this.region.textContent)
             this.region.textContent = said;
     }
@@ -26,6 +26,6 @@ export class Announcer {
     tellCommand(form1) {
         const selected = form1.picker.selectedBox();
         this.region.textContent = this.module.commandReport(form1.boxes.map((box) => box.hexCode()),
-            selected, form1.boxes[selected]?.element.getAttribute('aria-label') ?? '');
+            selected, form1.boxes[selected]?.name ?? '');
     }
 }

@@ -122,6 +122,7 @@ function insertedText(event) {
 export class TextBox {
     constructor(plan, parent, resolve, describe) {
         this.index = plan.index;
+        this.name = plan.accessibleName;
         this.resolve = resolve;
         this.describe = describe;
         this.selected = false;
@@ -144,7 +145,7 @@ export class TextBox {
         this.element.id = `Text1_${plan.index}`;
         this.element.dataset.name = 'Text1';
         this.element.dataset.index = plan.index;
-        this.element.setAttribute('aria-label', plan.accessibleName);
+        this.element.setAttribute('aria-label', this.name);
         place(this.element, plan.rect);
         if (plan.fontPixels)
             this.element.style.fontSize = `${plan.fontPixels}px`;
