@@ -1,7 +1,19 @@
 # Writes the site's service worker: the template with the list of every file
-# of the site and one digest over all of them.
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+# of the site (MADE, the build's list of them) and one digest over all of them.
+# Whatever else is in the site was left there by an earlier version of the
+# build, and goes.
+file(STRINGS ${MADE} made)
+file(GLOB_RECURSE found ${SITE}/*)
+list(REMOVE_ITEM found ${made} ${SITE}/sw.js)
+foreach(stale ${found})
+    message(STATUS "Removed from the site, which no longer has it: ${stale}")
+    file(REMOVE ${stale})
+endforeach()
+set(files "")
+foreach(file ${made})
+    file(RELATIVE_PATH file ${SITE} ${file})
+    list(APPEND files ${file})
+endforeach()
 list(SORT files)
 set(digest_input "")
 set(list "")
