@@ -99,13 +99,26 @@ test('the window stands before the module arrives, and the program takes it over
 
 // The program's files are asked for only once the drawn window is on
 // screen, where the browser tells of its first paint; where it does not,
-// after a frame, which may come before the first paint. Either way the
-// program starts.
+// after a frame, which may come before the first paint; and where it says
+// it would but does not, after a while. In every case the program starts.
 const paintReports = [
     { title: 'the browser reports its first paint', init: () => {}, waitsForPaint: true },
     {
         title: 'the browser does not report paints',
         init: () => Object.defineProperty(PerformanceObserver, 'supportedEntryTypes', { value: ['resource'] }),
+        waitsForPaint: false,
+    },
+    {
+        title: 'the browser never reports the paint it would',
+        init: () => {
+            const Observer = PerformanceObserver;
+            globalThis.PerformanceObserver = class extends Observer {
+                observe(options) {
+                    if (options?.type !== 'paint')
+                        super.observe(options);
+                }
+            };
+        },
         waitsForPaint: false,
     },
 ];

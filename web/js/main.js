@@ -15,11 +15,15 @@ function firstPaint() {
     if (typeof PerformanceObserver !== 'function' || !PerformanceObserver.supportedEntryTypes?.includes('paint'))
         return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     return new Promise((resolve) => {
-        // A page hidden before it paints is painted only when shown again.
+        // A page hidden before it paints is painted only when shown again;
+        // and a paint the browser never reports must not keep the program
+        // from starting.
         const hidden = () => document.visibilityState === 'hidden' && done();
         const observer = new PerformanceObserver(() => done());
+        const late = setTimeout(() => done(), 2000);
         function done() {
             observer.disconnect();
+            clearTimeout(late);
             document.removeEventListener('visibilitychange', hidden);
             setTimeout(resolve, 0);
         }
