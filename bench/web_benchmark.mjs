@@ -212,7 +212,7 @@ console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
 row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
 // Against the empty page's first paint, which shows all of it.
 row('navigation to the first paint that shows the whole window', (m) => m.wholeWindow, empty.firstPaint);
-console.log(`| of which: whole in the first frame | | ${sites.map((site) => `${site.marks.wholeInFirstFrame.filter(Boolean).length} of ${RUNS} visits`).join(' | ')} | |`);
+console.log(`| visits with the window whole in the page's first frame | | ${sites.map((site) => `${site.marks.wholeInFirstFrame.filter(Boolean).length} of ${RUNS} visits`).join(' | ')} | |`);
 row('navigation to the first click answered', (m) => m.clickAnswered);
 row('of which: scripts and module fetched', (m) => m.scripts);
 row('of which: module compiled and running', (m) => m.module);
