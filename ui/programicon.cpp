@@ -39,14 +39,6 @@ const std::vector<const RawPicture*>& IconSizes()
     return sizes;
 }
 
-// ARGB32, the format the X11 window hands the window manager: a pixmap kept
-// in it is handed over without a conversion.
-QImage RawIcon(const RawPicture& raw)
-{
-    return QImage(reinterpret_cast<const uchar*>(raw.pixels), raw.width, raw.height,
-        raw.width * int(sizeof(quint32)), QImage::Format_ARGB32);
-}
-
 // Knows every size the icon comes in, but makes one only when something
 // asks for it. On X11 each window hands the window manager every size when
 // it is created; on Wayland, where the desktop entry's themed icon serves,
@@ -59,7 +51,10 @@ public:
         const RawPicture* raw = sizeFor(size);
         if (!raw)
             return {};
-        QPixmap result = QPixmap::fromImage(RawIcon(*raw), Qt::NoFormatConversion);
+        // ARGB32, the format the X11 window hands the window manager: a
+        // pixmap kept in it is handed over without a conversion.
+        QPixmap result
+            = QPixmap::fromImage(RawPictureImage(*raw, QImage::Format_ARGB32), Qt::NoFormatConversion);
         if (result.width() > size.width() || result.height() > size.height())
             result = result.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && QApplication::style()) {

@@ -2,6 +2,9 @@
 
 namespace ui {
 
+namespace {
+
+// The picture decoded from resource when the program was built, or null.
 const RawPicture* FindRawPicture(QStringView resource)
 {
     for (std::size_t i = 0; i < kRawPictureCount; ++i)
@@ -10,6 +13,8 @@ const RawPicture* FindRawPicture(QStringView resource)
     return nullptr;
 }
 
+} // namespace
+
 QImage RawPictureImage(QStringView resource)
 {
     const RawPicture* picture = FindRawPicture(resource);
@@ -17,9 +22,13 @@ QImage RawPictureImage(QStringView resource)
         return {};
     // An opaque picture's words read the same as RGB32, the format a pixmap
     // keeps, so it becomes one without being converted.
-    return QImage(reinterpret_cast<const uchar*>(picture->pixels), picture->width, picture->height,
-        picture->width * int(sizeof(quint32)),
-        picture->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    return RawPictureImage(*picture, picture->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+}
+
+QImage RawPictureImage(const RawPicture& picture, QImage::Format format)
+{
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+        picture.width * int(sizeof(quint32)), format);
 }
 
 } // namespace ui

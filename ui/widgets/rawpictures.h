@@ -21,11 +21,12 @@ struct RawPicture {
 extern const RawPicture kRawPictures[];
 extern const std::size_t kRawPictureCount;
 
-// The picture decoded from resource when the program was built, or null.
-const RawPicture* FindRawPicture(QStringView resource);
-
 // The picture decoded from resource when the program was built, over its
 // read-only pixels: RGB32 if opaque, else ARGB32. A null image if there is none.
 QImage RawPictureImage(QStringView resource);
+
+// A decoded picture over its read-only pixels, in format: RGB32 (if opaque)
+// or ARGB32, which read its words as they are.
+QImage RawPictureImage(const RawPicture& picture, QImage::Format format);
 
 } // namespace ui
