@@ -42,7 +42,9 @@ def main(source, output):
     options.name_IDs = ["*"]
     options.notdef_outline = True
     options.drop_tables += ["FFTM"]  # FontForge's time stamps
-    font = TTFont(source)
+    # The source's time stamp kept: the same source makes the same bytes, and
+    # the site's digest changes only when the font does.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
     subsetter.subset(font)
