@@ -175,11 +175,10 @@ class Element {
 
     addEventListener() {}
 
-    // The element the program gives the focus as it starts has it from the
-    // first frame: a key pressed before the program has taken the window over
-    // goes where it would after.
+    // The element the program gives the focus as it starts is marked for the
+    // page's script, which focuses it once the window is on screen (js/main.js).
     focus() {
-        this.setAttribute('autofocus', '');
+        this.setAttribute('data-starts-focused', '');
     }
 
     html() {

@@ -68,6 +68,8 @@ test('the window stands before the module arrives, and the program takes it over
         expect(at && [at.width, at.height], `${control.name}(${control.index})`).toEqual([control.w, control.h]);
     }
     await expect(page.locator('.mainwindow img')).toHaveCount(2);
+    // The focus where the program puts it, before the program has started.
+    await expect(box(page, 0)).toBeFocused();
     await page.locator('[data-name="Text1"][data-index="4"]').click();
     await page.keyboard.type('typed early');
     await page.keyboard.press('Shift+ArrowLeft');
