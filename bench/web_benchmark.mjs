@@ -27,6 +27,24 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 const ms = (value) => `${value.toFixed(1)} ms`;
+
+// A ratio of medians with its 90 % interval, by resampling the visits of
+// each side (a seeded generator, so that the same figures give the same
+// interval): first visits swing by tens of milliseconds, and a ratio near a
+// target means something only beside its interval.
+function ratioWithInterval(values, anchor) {
+    let seed = 20261213;
+    const random = () => {
+        seed = (seed + 0x6d2b79f5) | 0;
+        let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+    const resample = (list) => list.map(() => list[Math.floor(random() * list.length)]);
+    const ratios = Array.from({ length: 2000 }, () => median(resample(values)) / median(resample(anchor))).sort((a, b) => a - b);
+    const at = (share) => ratios[Math.floor(share * (ratios.length - 1))].toFixed(2);
+    return `${(median(values) / median(anchor)).toFixed(2)} (${at(0.05)} to ${at(0.95)})`;
+}
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // Marks, in the page's own clock from navigation start: when the whole
@@ -203,10 +221,10 @@ const size = sizes();
 const spread = (values) => `${ms(median(values))} (${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)})`;
 const row = (label, pick, anchor) => {
     const cells = sites.map((site) => (pick(site.marks) ? spread(pick(site.marks)) : ''));
-    const ratios = anchor ? sites.map((site) => (median(pick(site.marks)) / median(anchor)).toFixed(2)) : sites.map(() => '');
+    const ratios = sites.map((site) => (anchor ? ratioWithInterval(pick(site.marks), anchor) : ''));
     console.log(`| ${label} | ${anchor ? spread(anchor) : ''} | ${cells.join(' | ')} | ${ratios.join(' | ')} |`);
 };
-console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, medians (min to max)\n`);
+console.log(`Headless Chromium ${browser.version()}, ${RUNS} first visits each, medians (min to max); ratios of medians (90 % interval)\n`);
 console.log(`| | empty page | ${sites.map((s) => s.name).join(' | ')} | ${sites.map((s) => `${s.name} / empty`).join(' | ')} |`);
 console.log(`|---|---|${sites.map(() => '---|---|').join('')}`);
 row('navigation to the first paint', (m) => m.firstPaint, empty.firstPaint);
