@@ -175,10 +175,13 @@ class Element {
 
     addEventListener() {}
 
-    // The element the program gives the focus as it starts is marked for the
-    // page's script, which focuses it once the window is on screen (js/main.js).
+    // The element the program gives the focus as it starts has it from the
+    // first frame: a key pressed before the program has taken the window over
+    // goes where it would after, and Orca says where the focus is as the page
+    // opens. Given later by the page's script, the first paint came a few
+    // milliseconds sooner, but Orca missed that focus on some page opens.
     focus() {
-        this.setAttribute('data-starts-focused', '');
+        this.setAttribute('autofocus', '');
     }
 
     html() {

@@ -34,12 +34,6 @@ function firstPaint() {
 
 async function programFiles() {
     await firstPaint();
-    // The box the program starts in, focused as soon as the window is on
-    // screen: a key pressed before the program has taken the window over goes
-    // where it would after. Not while the page is drawn (autofocus): focusing
-    // a text field then held the first paint back.
-    if (document.activeElement === document.body)
-        document.querySelector('[data-starts-focused]')?.focus();
     const files = document.getElementById('program-files');
     if (files)
         document.head.append(files.content);
