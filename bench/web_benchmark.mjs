@@ -27,6 +27,7 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 const ms = (value) => `${value.toFixed(1)} ms`;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // A ratio of medians with its 90 % interval, by resampling the visits of
 // each side (a seeded generator, so that the same figures give the same
@@ -45,7 +46,6 @@ function ratioWithInterval(values, anchor) {
     const at = (share) => ratios[Math.floor(share * (ratios.length - 1))].toFixed(2);
     return `${(median(values) / median(anchor)).toFixed(2)} (${at(0.05)} to ${at(0.95)})`;
 }
-const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 // Marks, in the page's own clock from navigation start: when the whole
 // window (all its controls parsed, the font and every picture loaded; drawn
