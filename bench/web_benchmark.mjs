@@ -84,14 +84,11 @@ const watchStart = () => {
     requestAnimationFrame(frame);
 };
 
-// An empty page is whole in its first paint.
-const watchEmpty = () => {
-    globalThis.benchmarkMarks = { wholeInFirstFrame: true };
-};
-
+// The empty page needs no watching: its first paint shows all of it.
 async function load(browser, address, init) {
     const context = await browser.newContext();
-    await context.addInitScript(init);
+    if (init)
+        await context.addInitScript(init);
     const page = await context.newPage();
     await page.goto(address);
     await page.waitForFunction(() => performance.getEntriesByName('first-paint').length > 0
@@ -104,7 +101,8 @@ async function load(browser, address, init) {
         module: performance.getEntriesByName('huewell-module')[0]?.startTime,
         built: performance.getEntriesByName('huewell-window')[0]?.startTime,
     }));
-    marks.wholeWindow = marks.wholeInFirstFrame ? marks.firstPaint : Math.max(marks.wholeLater, marks.firstPaint);
+    if (marks.whole)
+        marks.wholeWindow = marks.wholeInFirstFrame ? marks.firstPaint : Math.max(marks.wholeLater, marks.firstPaint);
     return { context, page, marks };
 }
 
@@ -193,7 +191,7 @@ for (let run = 0; run < RUNS; ++run) {
             site.marks[key].push(a.marks[key]);
         await a.context.close();
     }
-    const b = await load(browser, emptyAddress, watchEmpty);
+    const b = await load(browser, emptyAddress);
     empty.firstPaint.push(b.marks.firstPaint);
     await b.context.close();
 }
