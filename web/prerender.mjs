@@ -74,6 +74,11 @@ class Element {
         this.classList = {
             add: (name) => this.setAttribute('class', [...this.className.split(' ').filter(Boolean), name].join(' ')),
             remove: (name) => this.setAttribute('class', this.className.split(' ').filter((c) => c !== name).join(' ')),
+            toggle: (name, on) => {
+                this.classList.remove(name);
+                if (on)
+                    this.classList.add(name);
+            },
         };
         for (const [property, attribute] of Object.entries(REFLECTED)) {
             Object.defineProperty(this, property, {

@@ -41,10 +41,12 @@ test('every control of the main window stands at its designed place', async ({ h
     }
 });
 
-// One pixel of what Chromium paints, as RRGGBB: a screenshot of it alone is a
-// PNG of one row of one pixel, which every PNG filter leaves as it is.
-async function paintedPixel(page, x, y) {
-    const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+// A row of what Chromium paints, each pixel as RRGGBB: a screenshot one pixel
+// high is a PNG of one scanline, undone here from its filter (on a first
+// row, Paeth is Sub and Up is None).
+async function paintedRow(page, x, y, width) {
+    const png = await page.screenshot({ clip: { x, y, width, height: 1 } });
+    const channels = png[25] === 6 ? 4 : 3; // colour type in the header: RGBA or RGB
     const data = [];
     for (let at = 8; at < png.length;) {
         const length = png.readUInt32BE(at);
@@ -52,9 +54,18 @@ async function paintedPixel(page, x, y) {
             data.push(png.subarray(at + 8, at + 8 + length));
         at += 12 + length;
     }
-    const row = inflateSync(Buffer.concat(data));
-    return [...row.subarray(1, 4)].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
+    const [filter, ...bytes] = inflateSync(Buffer.concat(data));
+    for (let i = channels; i < bytes.length; ++i) {
+        if (filter === 1 || filter === 4)
+            bytes[i] = (bytes[i] + bytes[i - channels]) & 0xff;
+        else if (filter === 3)
+            bytes[i] = (bytes[i] + (bytes[i - channels] >> 1)) & 0xff;
+    }
+    const hex = (c) => c.toString(16).padStart(2, '0');
+    return Array.from({ length: width }, (_, i) => bytes.slice(i * channels, i * channels + 3).map(hex).join('').toUpperCase());
 }
+
+const paintedPixel = async (page, x, y) => (await paintedRow(page, x, y, 1))[0];
 
 test('every box shows its colour through its text area', async ({ huewell: page }) => {
     await button(page, 3).click(); // Random
@@ -65,6 +76,43 @@ test('every box shows its colour through its text area', async ({ huewell: page 
     for (const [i, b] of boxes.entries())
         expect(await paintedPixel(page, b.x, b.y), `box ${i + 1}`).toBe(b.hex);
 });
+
+// A forced-colours (high-contrast) theme repaints a page in the theme's few
+// colours. The picker keeps its own where a colour is what it shows: the
+// boxes, the level labels and the hex code that marks the selected box; the
+// menu entry the keyboard is on stands out, its text readable on it.
+for (const colorScheme of ['light', 'dark']) {
+    test(`a forced-colours theme (${colorScheme}) leaves the picker its colours`, async ({ huewell: page }) => {
+        await page.emulateMedia({ forcedColors: 'active', colorScheme });
+        await button(page, 3).click(); // Random
+        const shown = await page.evaluate(() => {
+            const h = globalThis.huewell;
+            const at = (element, inset) => {
+                const r = element.getBoundingClientRect();
+                return { x: Math.floor(r.right) - inset, y: Math.floor(r.bottom) - inset };
+            };
+            const selected = h.values.find((value) => value.opaque);
+            return [
+                ...h.boxes.map((b, i) => ({ what: `box ${i + 1}`, ...at(b.element, 3), hex: b.hexCode() })),
+                ...[...h.levels, selected].map((label) => ({
+                    what: label.element.dataset.name, ...at(label.element, 2), hex: label.resolve(label.back).slice(1),
+                })),
+            ];
+        });
+        for (const { what, x, y, hex } of shown)
+            expect(await paintedPixel(page, x, y), what).toBe(hex.toUpperCase());
+
+        await page.keyboard.press('Alt');
+        const entry = await page.locator('.menubar > .menuitem:focus').boundingBox();
+        const bar = await paintedPixel(page, Math.floor(entry.x + entry.width) + 20, 2);
+        const row = await paintedRow(page, Math.floor(entry.x), Math.floor(entry.y + entry.height / 2), Math.floor(entry.width));
+        const highlight = row[0];
+        expect(highlight).not.toBe(bar);
+        // The highlight between the letters: a backplate behind the text would hide it.
+        const text = row.slice(row.findIndex((c) => c !== highlight), row.findLastIndex((c) => c !== highlight));
+        expect(text, 'its text drawn on the highlight').toContain(highlight);
+    });
+}
 
 test('every text is in the embedded font at the designed sizes', async ({ huewell: page }) => {
     const fonts = await page.evaluate(async () => {

@@ -289,6 +289,7 @@ export class Label {
 
     paint() {
         this.element.style.backgroundColor = this.opaque ? this.resolve(this.back) : 'transparent';
+        this.element.classList.toggle('opaque', this.opaque); // keeps its colours in a forced-colours theme
     }
 }
 
