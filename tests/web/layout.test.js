@@ -80,7 +80,8 @@ test('every box shows its colour through its text area', async ({ huewell: page 
 // A forced-colours (high-contrast) theme repaints a page in the theme's few
 // colours. The picker keeps its own where a colour is what it shows: the
 // boxes, the level labels and the hex code that marks the selected box; the
-// menu entry the keyboard is on stands out, its text readable on it.
+// lines of the hex codes' grid stand out from the window as they do in it;
+// the menu entry the keyboard is on stands out, its text readable on it.
 for (const colorScheme of ['light', 'dark']) {
     test(`a forced-colours theme (${colorScheme}) leaves the picker its colours`, async ({ huewell: page }) => {
         await page.emulateMedia({ forcedColors: 'active', colorScheme });
@@ -101,6 +102,15 @@ for (const colorScheme of ['light', 'dark']) {
         });
         for (const { what, x, y, hex } of shown)
             expect(await paintedPixel(page, x, y), what).toBe(hex.toUpperCase());
+        const lines = await page.locator('.mainwindow .line').evaluateAll((elements) => elements.map((e) => {
+            const r = e.getBoundingClientRect();
+            return { x: Math.floor(r.left), y: Math.floor(r.top + r.height / 2), across: r.width > r.height };
+        }));
+        expect(lines.length).toBeGreaterThan(0);
+        for (const { x, y, across } of lines) {
+            const beside = across ? [x, y - 3] : [x - 3, y];
+            expect(await paintedPixel(page, x, y)).not.toBe(await paintedPixel(page, ...beside));
+        }
 
         await page.keyboard.press('Alt');
         const entry = await page.locator('.menubar > .menuitem:focus').boundingBox();
