@@ -4,8 +4,10 @@
 #   ./dev.sh start     build and start Huewell
 #   ./dev.sh test      build and run the whole test suite, then build it again
 #                      under the sanitizers and run it there too
-#   ./dev.sh web       build the browser edition and serve it on
-#                      http://127.0.0.1:8080/ (Python's http.server)
+#   ./dev.sh web [port]
+#                      build the browser edition and serve it on
+#                      http://127.0.0.1:8080/, or the port given (Python's
+#                      http.server)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -77,13 +79,41 @@ test)
     ctest --preset asan || rerun_sanitizer_tracer_crashes
     ;;
 web)
+    port=${2:-8080}
+    if ! [[ $port =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+        echo "$0 web: \"$port\" is not a port; give one from 1 to 65535" >&2
+        exit 2
+    fi
     install_missing
     cmake --workflow --preset web
-    echo "Huewell in the browser: http://127.0.0.1:8080/ (Ctrl+C stops the server)"
-    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
+    # Python's http.server, bound before the address is printed: a port
+    # already taken (another server, or this one left running) is said in a
+    # sentence, not a traceback; so is nothing of a browser that drops a
+    # request it no longer needs.
+    exec python3 - "$port" build/web/site <<'SERVE'
+import functools, http.server, sys
+port, root = int(sys.argv[1]), sys.argv[2]
+
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
+try:
+    server = Server(("127.0.0.1", port), handler)
+except OSError as error:
+    sys.exit(f"Cannot serve on port {port}: {error.strerror}. Stop what uses it, "
+             f"or give another port: ./dev.sh web PORT")
+print(f"Huewell in the browser: http://127.0.0.1:{port}/ (Ctrl+C stops the server)", flush=True)
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+SERVE
     ;;
 *)
-    echo "usage: $0 start|test|web" >&2
+    echo "usage: $0 start|test|web [port]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# ./dev.sh web: the site served on the port given, its address printed once
+# the server listens, Ctrl+C ending it quietly; a port already taken, or a
+# word that is no port, said in one line, never a traceback.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/support/session.sh"
+scratch_dir work
+failed=0
+
+# A port of the loopback that nothing listens on; the next bind may take it.
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+listening() {
+    python3 -c 'import socket, sys; sys.exit(socket.socket().connect_ex(("127.0.0.1", int(sys.argv[1]))) != 0)' "$1"
+}
+
+# check WHAT STATUS WANT_STATUS OUTPUT WORD...: that status, and one line holding every WORD.
+check() {
+    local what=$1 status=$2 want=$3 output=$4
+    shift 4
+    [ "$status" -eq "$want" ] || { echo "$what: exit status $status, want $want"; failed=1; }
+    for word in "$@"; do
+        grep -q -- "$word" <<<"$output" || { echo "$what: the message does not say '$word': $output"; failed=1; }
+    done
+    [ "$(wc -l <<<"$output")" -eq 1 ] || { echo "$what: want one line, got:"; echo "$output"; failed=1; }
+}
+
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# Served: the page and the module with their types, a connection dropped
+# quietly, then Ctrl+C.
+# A job in the background of a script ignores Ctrl+C's signal, and so would
+# the server it runs; a terminal's foreground job does not, so neither does
+# this one.
+port=$(free_port)
+python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execvp(sys.argv[1], sys.argv[1:])' \
+    "$root/dev.sh" web "$port" >"$work/served.log" 2>&1 &
+server=$!
+on_exit "end_child $server"
+if wait_until listening "$port"; then
+    grep -q "http://127.0.0.1:$port/" "$work/served.log" || { echo "served: no address printed"; failed=1; }
+    for file in "index.html text/html" "huewell.wasm application/wasm"; do
+        set -- $file
+        type=$(python3 -c 'import sys, urllib.request; print(urllib.request.urlopen(sys.argv[1]).headers["Content-Type"])' \
+            "http://127.0.0.1:$port/$1")
+        [ "$type" = "$2" ] || { echo "served: $1 as '$type', want $2"; failed=1; }
+    done
+    # A connection reset before it asks for anything, as a browser drops one
+    # it opened ahead and no longer needs.
+    python3 -c 'import socket, struct, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
+s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+s.close()' "$port"
+    sleep 0.5
+    kill -INT "$server"
+    wait_until ended "$server"
+    wait "$server"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "Ctrl+C: exit status $status, want 0"; failed=1; }
+    ! grep -q Traceback "$work/served.log" || { echo "served: a traceback"; cat "$work/served.log"; failed=1; }
+else
+    echo "served: nothing listened on port $port"
+    cat "$work/served.log"
+    failed=1
+fi
+
+# The port already taken, by a server left running, say.
+port=$(free_port)
+python3 -c 'import socket, sys, time
+s = socket.socket(); s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); time.sleep(120)' "$port" &
+holder=$!
+on_exit "end_child $holder"
+wait_until listening "$port"
+output=$("$root/dev.sh" web "$port" 2>&1 >/dev/null)
+check "port taken" $? 1 "$output" "port $port" "in use" "./dev.sh web PORT"
+
+output=$("$root/dev.sh" web 80x 2>&1 >/dev/null)
+check "no port" $? 2 "$output" '"80x" is not a port'
+
+[ "$failed" -eq 0 ] && echo "served, stopped, and refused in a sentence"
+exit "$failed"
