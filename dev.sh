@@ -88,8 +88,8 @@ web)
     cmake --workflow --preset web
     # Python's http.server, bound before the address is printed: a port
     # already taken (another server, or this one left running) is said in a
-    # sentence, not a traceback; so is nothing of a browser that drops a
-    # request it no longer needs.
+    # sentence, not a traceback, and a connection that a browser drops is
+    # passed over without one.
     exec python3 - "$port" build/web/site <<'SERVE'
 import functools, http.server, sys
 port, root = int(sys.argv[1]), sys.argv[2]
