@@ -230,6 +230,35 @@ test('the manifest makes it installable: name, icons, standalone display', async
     expect(errors).toEqual([]);
 });
 
+// The program's files not all arriving, the network down on a first visit:
+// a sentence that says so in place of the window that cannot work, and a
+// button that tries again. The browser's own word on the failed file is the
+// one complaint.
+for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
+    test(`without ${file} the page says it could not load, and tries again`, async ({ browser, site }) => {
+        const context = await browser.newContext();
+        await context.route(`${site}${file}`, (route) => route.abort('internetdisconnected'));
+        const page = await context.newPage();
+        const complaints = watch(page);
+        await page.goto(site);
+        await expect(page.getByText(/could not load its program/)).toBeVisible();
+        const again = page.getByRole('button', { name: 'Try again' });
+        await expect(again).toBeFocused();
+        await expect(again).toHaveAccessibleDescription(/could not load its program/);
+        await expect(page.locator('.mainwindow')).toHaveCount(0);
+        expect(complaints).toEqual([expect.stringMatching(/^error: Failed to load resource/)]);
+
+        await context.unrouteAll();
+        complaints.length = 0;
+        await page.keyboard.press('Enter');
+        await opened(page);
+        await box(page, 7).click();
+        expect((await pickerState(page)).selected).toBe(7);
+        expect(complaints).toEqual([]);
+        await context.close();
+    });
+}
+
 const without = [
     { title: 'without WebAssembly', options: {}, init: () => delete globalThis.WebAssembly, sentence: /needs WebAssembly/ },
     { title: 'with scripts off', options: { javaScriptEnabled: false }, sentence: /needs JavaScript and WebAssembly/ },

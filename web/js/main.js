@@ -41,13 +41,33 @@ async function programFiles() {
     return { createHuewell: huewell.default, ...program };
 }
 
+// The program's files did not all arrive, the network down or gone for a
+// moment: the window drawn at build time cannot work without them, so it
+// gives way to a sentence saying so and a button that loads the page again.
+function unloaded() {
+    document.querySelector('.mainwindow')?.remove();
+    const message = document.getElementById('unloaded');
+    message.hidden = false;
+    const again = message.querySelector('button');
+    again.addEventListener('click', () => location.reload());
+    again.focus();
+}
+
 async function start() {
-    const { createHuewell, begin, needs } = await programFiles();
-    if (typeof WebAssembly !== 'object') {
-        needs();
+    let files;
+    let module;
+    try {
+        files = await programFiles();
+        if (typeof WebAssembly !== 'object') {
+            files.needs();
+            return;
+        }
+        module = await files.createHuewell();
+    } catch {
+        unloaded(); // the browser has told the console what failed
         return;
     }
-    const module = await createHuewell();
+    const { begin } = files;
     performance.mark('huewell-module'); // for the benchmark: the module compiled and running
     begin(module);
     performance.mark('huewell-window'); // the main window taken over
