@@ -60,6 +60,39 @@ private_runtime_dir() {
     export XDG_RUNTIME_DIR
 }
 
+# ---- Refusals --------------------------------------------------------------
+
+# Checks a refusal: a command that gave exit status STATUS and printed
+# OUTPUT must have exited with WANT ("failure": any plain failure, neither 0
+# nor a signal's) and printed one line that holds every WORD. Says what is
+# wrong, and fails, otherwise.
+#   said_in_one_line WHAT STATUS WANT OUTPUT WORD...
+said_in_one_line() {
+    local what=$1 status=$2 want=$3 output=$4 word wrong=0
+    shift 4
+    if [ "$want" = failure ]; then
+        if [ "$status" -eq 0 ] || [ "$status" -ge 128 ]; then
+            echo "$what: exit status $status, want a plain failure"
+            wrong=1
+        fi
+    elif [ "$status" -ne "$want" ]; then
+        echo "$what: exit status $status, want $want"
+        wrong=1
+    fi
+    for word in "$@"; do
+        if ! grep -qF -- "$word" <<<"$output"; then
+            echo "$what: the message does not say '$word': $output"
+            wrong=1
+        fi
+    done
+    if [ "$(wc -l <<<"$output")" -ne 1 ]; then
+        echo "$what: want one line, got:"
+        echo "$output"
+        wrong=1
+    fi
+    return "$wrong"
+}
+
 # ---- Waiting ---------------------------------------------------------------
 
 # Runs COMMAND every tenth of a second until it succeeds, at most for the

@@ -42,11 +42,7 @@ says() {
     local want=$1 output status=0
     shift
     output=$(env "$@" 2>&1) || status=$?
-    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$output")" -eq 1 ] && grep -qF -- "$want" <<<"$output" || {
-        echo "status $status, want 1 and one line saying '$want':"
-        echo "$output"
-        return 1
-    }
+    said_in_one_line "$*" "$status" 1 "$output" "$want"
 }
 
 check() {

@@ -17,21 +17,6 @@ listening() {
     python3 -c 'import socket, sys; sys.exit(socket.socket().connect_ex(("127.0.0.1", int(sys.argv[1]))) != 0)' "$1"
 }
 
-# check WHAT STATUS WANT_STATUS OUTPUT WORD...: that status, and one line holding every WORD.
-check() {
-    local what=$1 status=$2 want=$3 output=$4
-    shift 4
-    [ "$status" -eq "$want" ] || { echo "$what: exit status $status, want $want"; failed=1; }
-    for word in "$@"; do
-        grep -q -- "$word" <<<"$output" || { echo "$what: the message does not say '$word': $output"; failed=1; }
-    done
-    [ "$(wc -l <<<"$output")" -eq 1 ] || { echo "$what: want one line, got:"; echo "$output"; failed=1; }
-}
-
-ended() {
-    ! kill -0 "$1" 2>/dev/null
-}
-
 # Served: the page and the module with their types, a connection dropped
 # quietly, then Ctrl+C.
 # A job in the background of a script ignores Ctrl+C's signal, and so would
@@ -58,10 +43,8 @@ s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
 s.close()' "$port"
     sleep 0.5
     kill -INT "$server"
-    wait_until ended "$server"
-    wait "$server"
-    status=$?
-    [ "$status" -eq 0 ] || { echo "Ctrl+C: exit status $status, want 0"; failed=1; }
+    app=$server # what wait_for_exit waits for
+    wait_for_exit "Ctrl+C" || failed=1
     ! grep -q Traceback "$work/served.log" || { echo "served: a traceback"; cat "$work/served.log"; failed=1; }
 else
     echo "served: nothing listened on port $port"
@@ -77,10 +60,10 @@ holder=$!
 on_exit "end_child $holder"
 wait_until listening "$port"
 output=$("$root/dev.sh" web "$port" 2>&1 >/dev/null)
-check "port taken" $? 1 "$output" "port $port" "in use" "./dev.sh web PORT"
+said_in_one_line "port taken" $? 1 "$output" "port $port" "in use" "./dev.sh web PORT" || failed=1
 
 output=$("$root/dev.sh" web 80x 2>&1 >/dev/null)
-check "no port" $? 2 "$output" '"80x" is not a port'
+said_in_one_line "no port" $? 2 "$output" '"80x" is not a port' || failed=1
 
 [ "$failed" -eq 0 ] && echo "served, stopped, and refused in a sentence"
 exit "$failed"
