@@ -86,31 +86,7 @@ web)
     fi
     install_missing
     cmake --workflow --preset web
-    # Python's http.server, bound before the address is printed: a port
-    # already taken (another server, or this one left running) is said in a
-    # sentence, not a traceback, and a connection that a browser drops is
-    # passed over without one.
-    exec python3 - "$port" build/web/site <<'SERVE'
-import functools, http.server, sys
-port, root = int(sys.argv[1]), sys.argv[2]
-
-class Server(http.server.ThreadingHTTPServer):
-    def handle_error(self, request, client_address):
-        if not isinstance(sys.exc_info()[1], ConnectionError):
-            super().handle_error(request, client_address)
-
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
-try:
-    server = Server(("127.0.0.1", port), handler)
-except OSError as error:
-    sys.exit(f"Cannot serve on port {port}: {error.strerror}. Stop what uses it, "
-             f"or give another port: ./dev.sh web PORT")
-print(f"Huewell in the browser: http://127.0.0.1:{port}/ (Ctrl+C stops the server)", flush=True)
-try:
-    server.serve_forever()
-except KeyboardInterrupt:
-    pass
-SERVE
+    exec python3 tools/serve_site.py "$port" build/web/site
     ;;
 *)
     echo "usage: $0 start|test|web [port]" >&2

@@ -65,7 +65,7 @@ def serve(desktop, site):
     with socket.socket() as probe:
         probe.bind(("127.0.0.1", 0))
         port = probe.getsockname()[1]
-    desktop.start([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1", "--directory", site],
+    desktop.start([sys.executable, os.path.join(here, "..", "..", "tools", "serve_site.py"), str(port), site],
                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def listening():
