@@ -11,6 +11,7 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { SITE, serveSite } from '../tests/web/fixtures.js';
+import { median, ratioWithInterval } from './ratio.mjs';
 
 const argument = (name, fallback) => {
     const found = process.argv.find((a) => a.startsWith(`--${name}=`));
@@ -21,31 +22,8 @@ const DESKTOP_MS = argument('desktop-ms', null);
 const BEFORE = argument('before', null);
 const EVENTS = Number(argument('events', 40));
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const ms = (value) => `${value.toFixed(1)} ms`;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
-
-// A ratio of medians with its 90 % interval, by resampling the visits of
-// each side (a seeded generator, so that the same figures give the same
-// interval): first visits swing by tens of milliseconds, and a ratio near a
-// target means something only beside its interval.
-function ratioWithInterval(values, anchor) {
-    let seed = 20261213;
-    const random = () => {
-        seed = (seed + 0x6d2b79f5) | 0;
-        let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
-        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-    const resample = (list) => list.map(() => list[Math.floor(random() * list.length)]);
-    const ratios = Array.from({ length: 2000 }, () => median(resample(values)) / median(resample(anchor))).sort((a, b) => a - b);
-    const at = (share) => ratios[Math.floor(share * (ratios.length - 1))].toFixed(2);
-    return `${(median(values) / median(anchor)).toFixed(2)} (${at(0.05)} to ${at(0.95)})`;
-}
 
 // Marks, in the page's own clock from navigation start: when the whole
 // window (all its controls parsed, the font and every picture loaded; drawn

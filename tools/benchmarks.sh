@@ -63,10 +63,10 @@ echo "The browser edition, $runs first visits of each ..." >&2
 desktop_ms=$(awk '$1 == "huewell" && $3 == "ms" { print $2; exit }' "$results/startup.txt")
 HUEWELL_DESKTOP_MS=$desktop_ms "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
 
-python3 - "$results" "$runs" <<'PY'
-import json, os, random, re, statistics, sys
+python3 - "$results" "$runs" "$root" <<'PY'
+import json, os, re, statistics, subprocess, sys
 
-results, runs = sys.argv[1], int(sys.argv[2])
+results, runs, root = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
 def table(header, rows):
     print("| " + " | ".join(header) + " |")
@@ -89,16 +89,10 @@ for line in open(os.path.join(results, "startup.tsv")):
 (bare_ms, bare_mib), (hue_ms, hue_mib) = runs_of["bareqt"], runs_of["huewell"]
 def spread(values):
     return f"{statistics.median(values):.1f} ms ({min(values):.1f} to {max(values):.1f})"
-# The ratio of medians with its 90 % interval, by resampling the runs of
-# each side (seeded): a median of 30 starts of about 30 ms swings by a few
-# milliseconds from run to run, and a ratio near its target says little
-# without it.
+# The ratio with its 90 % interval, worked out as the browser's are.
 def ratio_with_interval(values, anchor):
-    pick = random.Random(20261213)
-    ratios = sorted(statistics.median(pick.choices(values, k=len(values)))
-                    / statistics.median(pick.choices(anchor, k=len(anchor))) for _ in range(2000))
-    at = lambda share: ratios[int(share * (len(ratios) - 1))]
-    return f"{statistics.median(values) / statistics.median(anchor):.2f} ({at(0.05):.2f} to {at(0.95):.2f})"
+    return subprocess.run(["node", os.path.join(root, "bench", "ratio.mjs")], input=json.dumps([values, anchor]),
+                          capture_output=True, text=True, check=True).stdout.strip()
 rows = [["exec to window mapped, median (min to max)", spread(bare_ms), spread(hue_ms),
          ratio_with_interval(hue_ms, bare_ms)],
         ["peak resident memory, median", f"{statistics.median(bare_mib):.1f} MiB",
