@@ -5,15 +5,19 @@ by step, in the desktop screen-reader test's session (tests/system/
 orca_speech_test.py: a private session bus, Xvfb, the accessibility bus,
 openbox, speech-dispatcher writing each utterance to a file, and Orca).
 
-Usage: orca_web_test.py SITE
+Usage: [HUEWELL_WEB_BROWSER=firefox] orca_web_test.py SITE
+
+CTest runs it in Chromium; with HUEWELL_WEB_BROWSER=firefox the same walk
+runs in Debian's firefox-esr instead (not installed by ./dev.sh), in an
+ordinary window.
 
 Orca speaks more in a browser than the page says, and on its own timing: the
 page loading, its switches between browse and focus mode. So each step waits
 for its expected lines to come, in order, among what Orca speaks after the
 step's keys, whatever else it says between them.
 
-Needs, beyond the desktop test's, Debian's chromium. Skipped when the user
-already runs Orca.
+Needs, beyond the desktop test's, Debian's chromium (or firefox-esr). Skipped
+when the user already runs Orca.
 """
 
 import os
@@ -76,8 +80,35 @@ def serve(desktop, site):
     return f"http://127.0.0.1:{port}/"
 
 
+def open_chromium(desktop, address):
+    """An app window, as the installed page opens; accessibility on from the start."""
+    log = open(os.path.join(desktop.dir, "chromium.log"), "w")
+    desktop.start(["chromium", "--no-sandbox", f"--user-data-dir={os.path.join(desktop.dir, 'chromium')}",
+                   "--no-first-run", "--password-store=basic", "--disable-gpu", "--force-renderer-accessibility",
+                   f"--app={address}"], stdout=log, stderr=subprocess.STDOUT)
+
+
+def open_firefox(desktop, address):
+    """A window of a fresh profile that shows no first-run pages; Firefox turns its accessibility on
+    for the accessibility bus's clients, Orca among them."""
+    log = open(os.path.join(desktop.dir, "firefox.log"), "w")
+    profile = os.path.join(desktop.dir, "firefox")
+    os.makedirs(profile)
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        prefs.write('user_pref("browser.aboutwelcome.enabled", false);\n'
+                    'user_pref("browser.shell.checkDefaultBrowser", false);\n'
+                    'user_pref("browser.startup.homepage_override.mstone", "ignore");\n'
+                    'user_pref("datareporting.policy.dataSubmissionEnabled", false);\n')
+    desktop.start(["firefox-esr", "--new-instance", "--profile", profile, address],
+                  stdout=log, stderr=subprocess.STDOUT, env=dict(os.environ, HOME=desktop.dir))
+
+
+BROWSERS = {"chromium": open_chromium, "firefox": open_firefox}
+
+
 def main():
-    if len(sys.argv) != 2:
+    browser = os.environ.get("HUEWELL_WEB_BROWSER", "chromium")
+    if len(sys.argv) != 2 or browser not in BROWSERS:
         sys.exit(__doc__)
     site = os.path.abspath(sys.argv[1])
     if not os.path.exists(os.path.join(site, "index.html")):
@@ -87,11 +118,7 @@ def main():
     with desktop_test.Desktop(prefix="huewell-orca-web-") as desktop:
         address = serve(desktop, site)
         mark = len(desktop.heard())
-        log = open(os.path.join(desktop.dir, "chromium.log"), "w")
-        # An app window, as the installed page opens; accessibility on from the start.
-        desktop.start(["chromium", "--no-sandbox", f"--user-data-dir={os.path.join(desktop.dir, 'chromium')}",
-                       "--no-first-run", "--password-store=basic", "--disable-gpu", "--force-renderer-accessibility",
-                       f"--app={address}"], stdout=log, stderr=subprocess.STDOUT)
+        BROWSERS[browser](desktop, address)
         failed = 0
         for step, keys, expected in WALK:
             desktop_test.press(keys)
