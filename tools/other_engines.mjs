@@ -11,6 +11,7 @@ import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
 import { chromium, firefox } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { serveSite } from '../tests/web/fixtures.js';
+import config from '../tests/web/playwright.config.js';
 
 const [shots, minibrowser] = process.argv.slice(2);
 
@@ -157,9 +158,14 @@ async function walk(engine, address) {
 
 const server = await serveSite();
 const address = `http://127.0.0.1:${server.address().port}/`;
+// Chromium and Firefox as the browser tests' projects launch them.
+const launch = (type, project) => {
+    const { use } = config.projects.find((p) => p.name === project);
+    return () => type.launch({ ...use.launchOptions, channel: use.channel });
+};
 const engines = [
-    () => playwrightEngine('Chromium', () => chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] })),
-    () => playwrightEngine('Firefox', () => firefox.launch({ executablePath: '/usr/bin/firefox-esr', channel: 'moz-firefox' })),
+    () => playwrightEngine('Chromium', launch(chromium, 'chromium')),
+    () => playwrightEngine('Firefox', launch(firefox, 'firefox')),
     webkitEngine,
 ];
 const outcomes = [];

@@ -4,11 +4,11 @@
 // the selected one marked, the sliders with their level, the buttons and
 // the menu by name; and each handler's changes told once, politely.
 
-import { expect, test } from './fixtures.js';
+import { chromiumProtocol, expect, test } from './fixtures.js';
 import { box, button, value } from './helpers.js';
 
 async function tree(page) {
-    const cdp = await page.context().newCDPSession(page);
+    const cdp = await chromiumProtocol(page);
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     await cdp.detach();
     return nodes.filter((n) => !n.ignored).map((n) => {

@@ -106,4 +106,11 @@ export const test = base.extend({
     },
 });
 
+// Chromium's own protocol (DevTools), for what only it tells: a test that
+// needs it is skipped in another browser.
+export async function chromiumProtocol(page) {
+    test.skip(page.context().browser().browserType().name() !== 'chromium', "reads what only Chromium's own protocol tells");
+    return page.context().newCDPSession(page);
+}
+
 export { expect };

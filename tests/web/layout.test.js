@@ -4,7 +4,7 @@
 // their natural size, twice as fine on a dense screen; the tab order.
 
 import { inflateSync } from 'node:zlib';
-import { expect, test } from './fixtures.js';
+import { chromiumProtocol, expect, test } from './fixtures.js';
 import { box, button, desktopLayout } from './helpers.js';
 
 const layout = desktopLayout();
@@ -146,7 +146,7 @@ test('every text is in the embedded font at the designed sizes', async ({ huewel
     expect(fonts.captions).toEqual(['18px', '13px']);
 
     // What Chromium draws the glyphs with: the web font made from the embedded face, for every text.
-    const cdp = await page.context().newCDPSession(page);
+    const cdp = await chromiumProtocol(page);
     await cdp.send('DOM.enable');
     await cdp.send('CSS.enable');
     const { root } = await cdp.send('DOM.getDocument', { depth: -1 });

@@ -5,7 +5,7 @@
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { SITE, expect, serveSite, test } from './fixtures.js';
+import { SITE, chromiumProtocol, expect, serveSite, test } from './fixtures.js';
 import { Oracle, box, button, desktopLayout, pickerState } from './helpers.js';
 
 function watch(page) {
@@ -135,7 +135,7 @@ for (const { title, init, waitsForPaint } of paintReports) {
         await opened(page);
         if (waitsForPaint) {
             const early = await page.evaluate(() => {
-                const painted = performance.getEntriesByName('first-paint')[0].startTime;
+                const painted = performance.getEntriesByType('paint')[0].startTime; // Firefox reports only the contentful one
                 return performance.getEntriesByType('resource')
                     .filter((entry) => /\.(js|wasm)$/.test(entry.name) && entry.startTime < painted).map((entry) => entry.name);
             });
@@ -171,6 +171,9 @@ test('a drawn window that is not the program\'s gives way to a new one', async (
     await box(page, 7).click();
     expect((await pickerState(page)).selected).toBe(7);
     expect(complaints).toEqual([]);
+    // A route still set as its context closes outlasts it in Playwright's
+    // Firefox and keeps the next test's service worker from answering.
+    await context.unrouteAll({ behavior: 'wait' });
     await context.close();
 });
 
@@ -225,7 +228,7 @@ test('the manifest makes it installable: name, icons, standalone display', async
     }
     await page.goto(site);
     await opened(page);
-    const cdp = await page.context().newCDPSession(page);
+    const cdp = await chromiumProtocol(page);
     const { errors } = await cdp.send('Page.getAppManifest');
     expect(errors).toEqual([]);
 });
@@ -235,7 +238,7 @@ test('the manifest makes it installable: name, icons, standalone display', async
 // button that tries again. The browser's own word on the failed file is the
 // one complaint.
 for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
-    test(`without ${file} the page says it could not load, and tries again`, async ({ browser, site }) => {
+    test(`without ${file} the page says it could not load, and tries again`, async ({ browser, browserName, site }) => {
         const context = await browser.newContext();
         await context.route(`${site}${file}`, (route) => route.abort('internetdisconnected'));
         const page = await context.newPage();
@@ -246,7 +249,8 @@ for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
         await expect(again).toBeFocused();
         await expect(again).toHaveAccessibleDescription(/could not load its program/);
         await expect(page.locator('.mainwindow')).toHaveCount(0);
-        expect(complaints).toEqual([expect.stringMatching(/^error: Failed to load resource/)]);
+        // Firefox logs nothing for it.
+        expect(complaints).toEqual(browserName === 'chromium' ? [expect.stringMatching(/^error: Failed to load resource/)] : []);
 
         await context.unrouteAll();
         complaints.length = 0;
@@ -265,7 +269,8 @@ const without = [
 ];
 
 for (const { title, options, init, sentence } of without) {
-    test(`${title} the page says what it needs`, async ({ browser, site }) => {
+    test(`${title} the page says what it needs`, async ({ browser, browserName, site }) => {
+        test.skip(browserName === 'firefox' && options.javaScriptEnabled === false, "Playwright's Firefox runs the page's scripts all the same");
         const context = await browser.newContext(options);
         if (init)
             await context.addInitScript(init);

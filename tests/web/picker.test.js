@@ -4,7 +4,7 @@
 // program's picker on its tests' recording fake (oracle trace). What the
 // page paints must follow.
 
-import { expect, test } from './fixtures.js';
+import { chromiumProtocol, expect, test } from './fixtures.js';
 import {
     Oracle, box, button, cssOf, dragSlider, paintedState, pickerState, play, recordCalls, slider, takeCalls,
 } from './helpers.js';
@@ -360,7 +360,9 @@ const edits = [
 ];
 
 for (const edit of edits) {
-    test(`a several-line box: ${edit.title}`, async ({ huewell: page }) => {
+    test(`a several-line box: ${edit.title}`, async ({ huewell: page, browserName }) => {
+        test.skip(browserName === 'firefox' && edit.keys?.some((key) => /[\u{10000}-\u{10ffff}]/u.test(key)),
+            'Playwright types a character beyond 16 bits into Firefox as its two halves, one after the other');
         await recordCalls(page);
         const text = box(page, 0);
         await text.focus();
@@ -373,7 +375,7 @@ for (const edit of edits) {
             await page.keyboard.press('Control+V');
         }
         if (edit.compose !== undefined) {
-            const input = await page.context().newCDPSession(page);
+            const input = await chromiumProtocol(page);
             await input.send('Input.imeSetComposition', { text: edit.compose, selectionStart: 0, selectionEnd: 0 });
             await input.send('Input.insertText', { text: edit.compose }); // commits it
             await input.detach();

@@ -1,4 +1,4 @@
-// The browser tests run on Debian's own Chromium, never a downloaded browser.
+// The browser tests run on Debian's own browsers, never a downloaded one.
 
 import { defineConfig } from '@playwright/test';
 
@@ -11,15 +11,29 @@ export default defineConfig({
     expect: { timeout: 60_000 },
     reporter: [['list']],
     use: {
-        browserName: 'chromium',
         headless: true,
         viewport: { width: 1024, height: 720 },
-        launchOptions: {
-            executablePath: '/usr/bin/chromium',
-            args: [
-                '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-            ],
-        },
     },
+    // CTest runs the chromium project; the firefox one is run by hand
+    // (Debian's firefox-esr, which ./dev.sh does not install), through
+    // Playwright's WebDriver BiDi channel.
+    projects: [
+        {
+            name: 'chromium',
+            use: {
+                browserName: 'chromium',
+                launchOptions: {
+                    executablePath: '/usr/bin/chromium',
+                    args: [
+                        '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                    ],
+                },
+            },
+        },
+        {
+            name: 'firefox',
+            use: { browserName: 'firefox', channel: 'moz-firefox', launchOptions: { executablePath: '/usr/bin/firefox-esr' } },
+        },
+    ],
 });
