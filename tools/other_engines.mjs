@@ -10,7 +10,7 @@ import { createServer } from 'node:net';
 import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
 import { chromium, firefox } from '../tests/web/node_modules/playwright-core/index.mjs';
-import { serveSite } from '../tests/web/fixtures.js';
+import { serveSite, watchConsole } from '../tests/web/fixtures.js';
 import config from '../tests/web/playwright.config.js';
 
 const [shots, minibrowser] = process.argv.slice(2);
@@ -19,9 +19,7 @@ const [shots, minibrowser] = process.argv.slice(2);
 async function playwrightEngine(name, launch) {
     const browser = await launch();
     const page = await browser.newPage({ viewport: { width: 1000, height: 600 } });
-    const errors = [];
-    page.on('console', (m) => ['error', 'warning'].includes(m.type()) && errors.push(`${m.type()}: ${m.text()}`));
-    page.on('pageerror', (e) => errors.push(`uncaught: ${e.message}`));
+    const errors = watchConsole(page);
     return {
         name,
         version: browser.version(),

@@ -51,13 +51,15 @@ export function serveSite(root = SITE) {
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Console messages of a warning or an error, and uncaught exceptions.
-function watchConsole(page, complaints) {
+// Console messages of a warning or an error, and uncaught exceptions, as
+// they come: the list is returned.
+export function watchConsole(page, complaints = []) {
     page.on('console', (message) => {
         if (message.type() === 'error' || message.type() === 'warning')
             complaints.push(`${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', (error) => complaints.push(`uncaught: ${error.message}`));
+    return complaints;
 }
 
 export const test = base.extend({

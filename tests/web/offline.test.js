@@ -5,15 +5,8 @@
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { SITE, chromiumProtocol, expect, serveSite, test } from './fixtures.js';
+import { SITE, chromiumProtocol, expect, serveSite, test, watchConsole } from './fixtures.js';
 import { Oracle, box, button, desktopLayout, pickerState } from './helpers.js';
-
-function watch(page) {
-    const complaints = [];
-    page.on('console', (m) => (m.type() === 'error' || m.type() === 'warning') && complaints.push(`${m.type()}: ${m.text()}`));
-    page.on('pageerror', (e) => complaints.push(`uncaught: ${e.message}`));
-    return complaints;
-}
 
 async function opened(page) {
     await page.waitForFunction(() => globalThis.huewell !== undefined);
@@ -22,7 +15,7 @@ async function opened(page) {
 test('after one visit the page opens and works with the network off', async ({ browser, site }) => {
     const context = await browser.newContext();
     const page = await context.newPage();
-    const complaints = watch(page);
+    const complaints = watchConsole(page);
     await page.goto(site);
     await opened(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -58,7 +51,7 @@ test('the window stands before the module arrives, and the program takes it over
         await route.continue();
     });
     const page = await context.newPage();
-    const complaints = watch(page);
+    const complaints = watchConsole(page);
     await page.goto(site);
     // Drawn from the page alone: every control of the desktop's layout, at its place.
     const layout = desktopLayout();
@@ -130,7 +123,7 @@ for (const { title, init, waitsForPaint } of paintReports) {
         const context = await browser.newContext();
         await context.addInitScript(init);
         const page = await context.newPage();
-        const complaints = watch(page);
+        const complaints = watchConsole(page);
         await page.goto(site);
         await opened(page);
         if (waitsForPaint) {
@@ -162,7 +155,7 @@ test('a drawn window that is not the program\'s gives way to a new one', async (
         await route.fulfill({ response, body: page });
     });
     const page = await context.newPage();
-    const complaints = watch(page);
+    const complaints = watchConsole(page);
     await page.goto(site);
     await opened(page);
     expect(served).toBe(true);
@@ -184,7 +177,7 @@ test('a new version of the site replaces the stored one on the next visit', asyn
     const address = `http://127.0.0.1:${server.address().port}/`;
     const context = await browser.newContext();
     const page = await context.newPage();
-    const complaints = watch(page);
+    const complaints = watchConsole(page);
     try {
         await page.goto(address);
         await opened(page);
@@ -242,7 +235,7 @@ for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
         const context = await browser.newContext();
         await context.route(`${site}${file}`, (route) => route.abort('internetdisconnected'));
         const page = await context.newPage();
-        const complaints = watch(page);
+        const complaints = watchConsole(page);
         await page.goto(site);
         await expect(page.getByText(/could not load its program/)).toBeVisible();
         const again = page.getByRole('button', { name: 'Try again' });
@@ -275,7 +268,7 @@ for (const { title, options, init, sentence } of without) {
         if (init)
             await context.addInitScript(init);
         const page = await context.newPage();
-        const complaints = watch(page);
+        const complaints = watchConsole(page);
         await page.goto(site);
         await expect(page.getByText(sentence)).toBeVisible();
         // The window drawn into the page at build time stands neither shown
