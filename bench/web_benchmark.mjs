@@ -10,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
-import { SITE, serveSite } from '../tests/web/fixtures.js';
+import { SITE, launchOptions, serveSite } from '../tests/web/fixtures.js';
 import { median, ratioWithInterval } from './ratio.mjs';
 
 const argument = (name, fallback) => {
@@ -153,11 +153,7 @@ writeFileSync(path.join(emptyRoot, 'index.html'), '<!DOCTYPE html><title>Empty</
 const emptyServer = await serveSite(emptyRoot);
 const emptyAddress = `http://127.0.0.1:${emptyServer.address().port}/`;
 
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await chromium.launch(launchOptions('chromium')); // as the browser tests launch it
 
 // The pages and the empty page take turns, each in a fresh context (no
 // cache, no service worker yet): a first visit every time.

@@ -10,8 +10,7 @@ import { createServer } from 'node:net';
 import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
 import { chromium, firefox } from '../tests/web/node_modules/playwright-core/index.mjs';
-import { serveSite, watchConsole } from '../tests/web/fixtures.js';
-import config from '../tests/web/playwright.config.js';
+import { launchOptions, serveSite, watchConsole } from '../tests/web/fixtures.js';
 
 const [shots, minibrowser] = process.argv.slice(2);
 
@@ -157,13 +156,9 @@ async function walk(engine, address) {
 const server = await serveSite();
 const address = `http://127.0.0.1:${server.address().port}/`;
 // Chromium and Firefox as the browser tests' projects launch them.
-const launch = (type, project) => {
-    const { use } = config.projects.find((p) => p.name === project);
-    return () => type.launch({ ...use.launchOptions, channel: use.channel });
-};
 const engines = [
-    () => playwrightEngine('Chromium', launch(chromium, 'chromium')),
-    () => playwrightEngine('Firefox', launch(firefox, 'firefox')),
+    () => playwrightEngine('Chromium', () => chromium.launch(launchOptions('chromium'))),
+    () => playwrightEngine('Firefox', () => firefox.launch(launchOptions('firefox'))),
     webkitEngine,
 ];
 const outcomes = [];

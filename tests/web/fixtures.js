@@ -7,6 +7,7 @@ import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import config from './playwright.config.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const SITE = path.resolve(process.env.HUEWELL_SITE || path.join(here, '../../build/web/site'));
@@ -113,6 +114,13 @@ export const test = base.extend({
 export async function chromiumProtocol(page) {
     test.skip(page.context().browser().browserType().name() !== 'chromium', "reads what only Chromium's own protocol tells");
     return page.context().newCDPSession(page);
+}
+
+// How a project of the tests launches its browser, for the benchmark and
+// the tools that drive one outside the tests.
+export function launchOptions(project) {
+    const { use } = config.projects.find((p) => p.name === project);
+    return { ...use.launchOptions, channel: use.channel };
 }
 
 export { expect };
