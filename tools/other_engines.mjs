@@ -11,6 +11,7 @@ import path from 'node:path';
 import { isDeepStrictEqual } from 'node:util';
 import { chromium, firefox } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { launchOptions, serveSite, watchConsole } from '../tests/web/fixtures.js';
+import { readPainted, readPicker } from '../tests/web/helpers.js';
 
 const [shots, minibrowser] = process.argv.slice(2);
 
@@ -54,16 +55,7 @@ async function webkitEngine() {
             throw new Error(`WebKitWebDriver: ${value.message}`);
         return value;
     };
-    for (let tries = 0; ; ++tries) {
-        try {
-            await call('GET', '/status');
-            break;
-        } catch (error) {
-            if (tries === 50)
-                throw error;
-            await new Promise((resolve) => setTimeout(resolve, 100));
-        }
-    }
+    await until(() => call('GET', '/status').then(() => true), 'WebKitWebDriver');
     const { sessionId, capabilities } = await call('POST', '/session', {
         capabilities: {
             alwaysMatch: {
@@ -113,22 +105,29 @@ async function webkitEngine() {
     };
 }
 
-// What the walk reads of the page after each step.
-const state = () => ({
-    levels: [...document.querySelectorAll('[role="slider"]')].map((e) => e.getAttribute('aria-valuetext')),
-    hexCodes: [...document.querySelectorAll('[data-name="Lblvalues"]')].map((e) => e.textContent),
-    boxes: [...document.querySelectorAll('[data-name="Text1"]')].map((e) => e.value),
-    boxColours: [...document.querySelectorAll('.boxcolour')].map((e) => getComputedStyle(e).backgroundColor),
+// What the walk reads of the page after each step: what the picker sees and
+// what the page paints, read as the browser tests read them, and what the
+// boxes hold.
+const boxTexts = () => globalThis.huewell.boxes.map((box) => box.element.value);
+const state = async (engine) => ({
+    picker: await engine.run(readPicker),
+    painted: await engine.run(readPainted),
+    texts: await engine.run(boxTexts),
 });
+
+// Asks again every tenth of a second, for at most ten seconds.
+async function until(condition, what) {
+    for (let tries = 0; !(await condition().catch(() => false)); ++tries) {
+        if (tries === 100)
+            throw new Error(`${what} did not come in 10 s`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
 
 async function walk(engine, address) {
     const seen = {};
     await engine.open(address);
-    for (let tries = 0; !(await engine.run(() => globalThis.huewell !== undefined)); ++tries) {
-        if (tries === 100)
-            throw new Error(`${engine.name}: the program did not start in 10 s`);
-        await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    await until(() => engine.run(() => globalThis.huewell !== undefined), `${engine.name}: the program's start`);
     const focused = () => {
         const e = document.activeElement;
         return e?.getAttribute('aria-label') || e?.dataset?.name || e?.tagName;
@@ -140,14 +139,14 @@ async function walk(engine, address) {
     }
     await engine.click('[data-name="Command4"]');
     await engine.click('[data-name="Command4"]');
-    seen['two Randoms'] = await engine.run(state);
+    seen['two Randoms'] = await state(engine);
     await engine.click('#Text1_4');
     await engine.type('hello');
-    seen['box 5 clicked, typed into'] = await engine.run(state);
+    seen['box 5 clicked, typed into'] = await state(engine);
     for (let tabs = 0; tabs < 20 && (await engine.run(focused)) !== 'Red'; ++tabs)
         await engine.key('Tab');
     await engine.key('End');
-    seen['End on the red slider'] = await engine.run(state);
+    seen['End on the red slider'] = await state(engine);
     await engine.screenshot(path.join(shots, `${engine.name}.png`));
     seen['errors'] = await engine.errors();
     return seen;

@@ -31,38 +31,37 @@ export function desktopLayout() {
     return JSON.parse(execFileSync(ORACLE, ['layout']));
 }
 
-// What the picker sees of the page's controls, in the oracle's form.
-export function pickerState(page) {
-    return page.evaluate(() => {
-        const h = globalThis.huewell;
-        return {
-            boxes: h.boxes.map((box) => box.colour()),
-            captions: h.values.map((value) => value.caption()),
-            opaque: h.values.map((value) => value.opaque),
-            valueBack: h.values.map((value) => value.back),
-            sliders: h.sliders.map((slider) => slider.position),
-            levels: h.levels.map((level) => level.caption()),
-            selected: h.picker.selectedBox(),
-        };
-    });
-}
+// What the picker sees of the page's controls, in the oracle's form. Run in
+// the page, as are the readers below (any driver can send them there).
+export const readPicker = () => {
+    const h = globalThis.huewell;
+    return {
+        boxes: h.boxes.map((box) => box.colour()),
+        captions: h.values.map((value) => value.caption()),
+        opaque: h.values.map((value) => value.opaque),
+        valueBack: h.values.map((value) => value.back),
+        sliders: h.sliders.map((slider) => slider.position),
+        levels: h.levels.map((level) => level.caption()),
+        selected: h.picker.selectedBox(),
+    };
+};
+export const pickerState = (page) => page.evaluate(readPicker);
 
 // What the page paints: each box's colour, each hex code's text and
 // background, where each thumb stands and what the level labels read.
-export function paintedState(page) {
-    return page.evaluate(() => {
-        const h = globalThis.huewell;
-        const style = (element) => getComputedStyle(element);
-        return {
-            boxColours: h.boxes.map((box) => style(box.backdrop).backgroundColor),
-            captions: h.values.map((value) => value.element.textContent),
-            valueBacks: h.values.map((value) => style(value.element).backgroundColor),
-            thumbs: h.sliders.map((slider) => slider.thumb.offsetLeft),
-            thumbPlaces: h.sliders.map((slider) => [0, 1, 2, 3, 4, 5].map((p) => slider.thumbLeft(p))),
-            levels: h.levels.map((level) => level.element.textContent),
-        };
-    });
-}
+export const readPainted = () => {
+    const h = globalThis.huewell;
+    const style = (element) => getComputedStyle(element);
+    return {
+        boxColours: h.boxes.map((box) => style(box.backdrop).backgroundColor),
+        captions: h.values.map((value) => value.element.textContent),
+        valueBacks: h.values.map((value) => style(value.element).backgroundColor),
+        thumbs: h.sliders.map((slider) => slider.thumb.offsetLeft),
+        thumbPlaces: h.sliders.map((slider) => [0, 1, 2, 3, 4, 5].map((p) => slider.thumbLeft(p))),
+        levels: h.levels.map((level) => level.element.textContent),
+    };
+};
+export const paintedState = (page) => page.evaluate(readPainted);
 
 // A colour value as the page paints it: rgb(r, g, b), a reference as black.
 export function cssOf(value) {
