@@ -12,6 +12,14 @@ async function opened(page) {
     await page.waitForFunction(() => globalThis.huewell !== undefined);
 }
 
+// A route still set as its context closes outlasts it in Playwright's
+// Firefox and keeps a later test's service worker from answering: a test
+// that routes takes its routes off as it closes.
+async function closeRouted(context) {
+    await context.unrouteAll({ behavior: 'wait' });
+    await context.close();
+}
+
 test('after one visit the page opens and works with the network off', async ({ browser, site }) => {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -89,7 +97,7 @@ test('the window stands before the module arrives, and the program takes it over
     await box(page, 7).click();
     expect((await pickerState(page)).selected).toBe(7);
     expect(complaints).toEqual([]);
-    await context.close();
+    await closeRouted(context);
 });
 
 // The program's files are asked for only once the drawn window is on
@@ -164,10 +172,7 @@ test('a drawn window that is not the program\'s gives way to a new one', async (
     await box(page, 7).click();
     expect((await pickerState(page)).selected).toBe(7);
     expect(complaints).toEqual([]);
-    // A route still set as its context closes outlasts it in Playwright's
-    // Firefox and keeps the next test's service worker from answering.
-    await context.unrouteAll({ behavior: 'wait' });
-    await context.close();
+    await closeRouted(context);
 });
 
 test('a new version of the site replaces the stored one on the next visit', async ({ browser }) => {
