@@ -244,8 +244,10 @@ check_boxes() {
     return "$failed"
 }
 
-# Prints the id of the first visible window whose name is exactly TITLE. If
-# the program ($app) ends first, says so with its log ($log) and fails.
+# Prints the id of the first visible window whose name is exactly TITLE, of
+# the program ($app) when one runs: a program that has just ended may still
+# have its window on the server for a moment. If the program ends first,
+# says so with its log ($log) and fails.
 wait_for_window() {
     local title=$1
     local status=0
@@ -255,7 +257,9 @@ wait_for_window() {
 }
 _window_named() {
     local id
-    id=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -n1 || true)
+    local owner=()
+    [ -n "${app:-}" ] && owner=(--all --pid "$app")
+    id=$(xdotool search --onlyvisible "${owner[@]}" --name "^${1}\$" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && echo "$id" && return 0
     if [ -n "${app:-}" ] && ! kill -0 "$app" 2>/dev/null; then
         echo "the program ended before its window showed${log:+; it said:}" >&2
