@@ -43,24 +43,6 @@ build() {
     cmake --build --preset default ${1:+--target "$@"}
 }
 
-# LeakSanitizer's own tracer now and then crashes as a process ends ("Tracer
-# caught signal 11"), after the test has passed and before any leak is looked
-# for: a fault of the sanitizer runtime, not a finding
-# (https://github.com/google/sanitizers/issues/1353). When each test that
-# failed failed only that way, those tests run once more; any other failure
-# stands as it is.
-rerun_sanitizer_tracer_crashes() {
-    local log=build/asan/Testing/Temporary/LastTest.log
-    [ -f "$log" ] || return 1
-    # Each failed test's name, and whether its output shows the tracer's crash.
-    awk '/^[0-9]+\/[0-9]+ Test: / { name = $3; crashed = 0 }
-         /^Tracer caught signal/ { crashed = 1 }
-         /^Test Failed\./ { print name, crashed }' "$log" >build/asan/failed-tests.txt
-    [ -s build/asan/failed-tests.txt ] && ! grep -q ' 0$' build/asan/failed-tests.txt || return 1
-    echo "LeakSanitizer's tracer crashed as $(wc -l <build/asan/failed-tests.txt) test(s) ended; running them again" >&2
-    ctest --preset asan --rerun-failed
-}
-
 case "${1:-}" in
 start)
     install_missing
@@ -76,7 +58,7 @@ test)
     # package and are left out there.
     cmake --preset asan >/dev/null
     cmake --build --preset asan
-    ctest --preset asan || rerun_sanitizer_tracer_crashes
+    ctest --preset asan
     ;;
 web)
     port=${2:-8080}
