@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "accessibility.h"
+#include "selectionreader.h"
 #include "systemcolours.h"
 #include "textlimits.h"
 
@@ -185,6 +186,10 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_line->setMaxLength(design::kOneLineTextLimit);
         m_editor = m_line;
         m_line->installEventFilter(this);
+        const auto changed = [this] { ++m_changes; };
+        connect(m_line, &QLineEdit::textChanged, this, changed);
+        connect(m_line, &QLineEdit::cursorPositionChanged, this, changed);
+        connect(m_line, &QLineEdit::selectionChanged, this, changed);
     } else {
         m_lines = new SeveralLineEditor(this);
         m_lines->setFrameShape(QFrame::NoFrame);
@@ -195,6 +200,10 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_editor = m_lines;
         m_lines->installEventFilter(this); // keys
         m_lines->viewport()->installEventFilter(this); // the mouse
+        const auto changed = [this] { ++m_changes; };
+        connect(m_lines, &QPlainTextEdit::textChanged, this, changed);
+        connect(m_lines, &QPlainTextEdit::cursorPositionChanged, this, changed);
+        connect(m_lines, &QPlainTextEdit::selectionChanged, this, changed);
     }
     // The boxes neither start nor take drags. A drag started by the editor's
     // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
@@ -286,7 +295,28 @@ void TextBox::paintEvent(QPaintEvent* event)
 
 void TextBox::paste(QClipboard::Mode mode)
 {
-    const QString text = OfferedText(mode);
+    // On X11 another program's selection is read as it comes, and the
+    // window goes on answering meanwhile; what the program holds itself, and
+    // every selection elsewhere, the clipboard gives at once.
+    SelectionReader* reader = SelectionReader::instance();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool ownHeld = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+    if (!reader || ownHeld) {
+        insertPasted(OfferedText(mode));
+        return;
+    }
+    // A paste that arrives after the user has moved on would land where
+    // nobody expects it: it lands only on the box as it was asked for.
+    const quint64 asked = m_changes;
+    const qsizetype limit = m_line ? design::kOneLineTextLimit : design::kSeveralLineTextLimit;
+    reader->read(mode, limit, this, [this, asked](const QString& text) {
+        if (m_changes == asked && m_editor->hasFocus())
+            insertPasted(text);
+    });
+}
+
+void TextBox::insertPasted(const QString& text)
+{
     if (m_line) {
         // As QLineEdit's own paste: nothing offered still replaces a selection.
         if (!text.isEmpty() || m_line->hasSelectedText())
@@ -353,6 +383,9 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
             paste(*mode);
             return true;
         }
+    } else if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        ++m_changes; // a menu of the box's own does not take the box away
     } else if (event->type() == QEvent::ContextMenu) {
         QMenu* menu = editMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
