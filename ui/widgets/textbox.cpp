@@ -139,21 +139,23 @@ private:
     }
 };
 
-// The text that the clipboard or the PRIMARY selection offers. Qt 6.4 asks
-// an X11 owner what it offers at each question about the data, and waits
-// five seconds for every answer: two or three waits for an owner that never
-// answers. Here the offer is looked at once; an owner that did not answer
-// leaves it empty and is asked nothing more, and of one that did, Qt keeps
-// the offer and asks only for the text itself. A later Qt no longer needs
-// this when, with the editors' own paste, textbox_x11_test's
-// aSilentOwnerIsAskedOnce still counts one request a paste and
-// theEditMenuOpensWithoutAskingTheOwner none.
+// The text that the clipboard or the PRIMARY selection offers, as Qt's
+// clipboard gives it: what the program holds itself, and every selection off
+// X11. Qt 6.4 asks an X11 owner what it offers at each question about the
+// data, and waits five seconds for every answer; on Wayland it waits a second
+// for each read from a source that never writes, and its text() reads twice
+// when the first read fails. Here the offer is looked at once, and the text
+// read once, in the best type offered.
 QString OfferedText(QClipboard::Mode mode)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
-    if (!offered || !offered->formats().contains(QLatin1String("text/plain")))
+    if (!offered)
         return {};
-    return offered->text();
+    const QStringList formats = offered->formats();
+    if (!formats.contains(QLatin1String("text/plain")))
+        return {};
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    return formats.contains(utf8) ? QString::fromUtf8(offered->data(utf8)) : offered->text();
 }
 
 // Whether a key pastes, and from where; Qt's editors take Ctrl+Shift+Insert
