@@ -166,10 +166,12 @@ void SelectionReader::answered(Transfer& t, std::uint32_t property)
 {
     if (property == XCB_NONE) {
         // An owner that does not list its types may still give text.
-        if (t.step == Transfer::Step::Targets && !t.askedWithoutTargets) {
+        if (t.step == Transfer::Step::Targets) {
             t.askedWithoutTargets = true;
             t.step = Transfer::Step::Text;
             ask(t, m_atoms[Utf8String]);
+        } else if (t.askedWithoutTargets && t.target == m_atoms[Utf8String]) {
+            ask(t, XCB_ATOM_STRING);
         } else {
             finish(t, true); // refused: nothing to paste
         }
@@ -268,10 +270,13 @@ void SelectionReader::deliver(Transfer& t)
 
 void SelectionReader::finish(Transfer& t, bool ownerDone)
 {
-    // A window whose owner may still write to it is kept, unread, so that a
-    // late answer goes nowhere; the owner's own wait deals with the rest.
+    // A window whose owner may still write to it is kept, and what comes to
+    // it later is thrown away as it comes: a late answer neither lies in the
+    // server nor leaves an owner that answers in pieces waiting.
     if (ownerDone)
         xcb_destroy_window(m_connection, t.window);
+    else
+        m_retired.push_back(t.window);
     const bool watchedElsewhere = std::any_of(m_transfers.begin(), m_transfers.end(),
         [&](const auto& other) { return other.get() != &t && other->owner == t.owner; });
     if (!watchedElsewhere) {
@@ -307,9 +312,20 @@ void SelectionReader::ownerChanged(QClipboard::Mode mode)
     }
 }
 
+bool SelectionReader::throwAway(std::uint32_t window, std::uint32_t property)
+{
+    if (std::find(m_retired.begin(), m_retired.end(), window) == m_retired.end())
+        return false;
+    if (property == m_atoms[Property]) {
+        xcb_delete_property(m_connection, window, property);
+        xcb_flush(m_connection);
+    }
+    return true;
+}
+
 bool SelectionReader::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
-    if (m_transfers.empty() || type != "xcb_generic_event_t")
+    if ((m_transfers.empty() && m_retired.empty()) || type != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const auto transferOf = [this](std::uint32_t window) -> Transfer* {
@@ -323,7 +339,7 @@ bool SelectionReader::nativeEventFilter(const QByteArray& type, void* message, q
         const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
         Transfer* t = transferOf(notify->requestor);
         if (!t)
-            return false;
+            return throwAway(notify->requestor, notify->property);
         if (t->step != Transfer::Step::Pieces && notify->selection == t->selection && notify->target == t->target)
             answered(*t, notify->property);
         return true;
@@ -332,7 +348,7 @@ bool SelectionReader::nativeEventFilter(const QByteArray& type, void* message, q
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         Transfer* t = transferOf(notify->window);
         if (!t)
-            return false;
+            return notify->state == XCB_PROPERTY_NEW_VALUE && throwAway(notify->window, notify->atom);
         if (t->step == Transfer::Step::Pieces && notify->atom == m_atoms[Property]
             && notify->state == XCB_PROPERTY_NEW_VALUE)
             pieceWritten(*t);

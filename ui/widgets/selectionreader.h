@@ -70,6 +70,9 @@ private:
     // Ends a transfer; its window goes too once the owner will write no more to it.
     void finish(Transfer& transfer, bool ownerDone);
     void ownerChanged(QClipboard::Mode mode);
+    // Deletes what an owner wrote late to the window of a transfer that has
+    // ended; false when the window is not one of those.
+    bool throwAway(std::uint32_t window, std::uint32_t property);
     std::uint32_t ownerOf(QClipboard::Mode mode) const;
     std::uint32_t selectionAtom(QClipboard::Mode mode) const;
 
@@ -77,6 +80,7 @@ private:
     std::uint32_t m_root = 0;
     std::uint32_t m_atoms[AtomCount] {};
     std::vector<std::unique_ptr<Transfer>> m_transfers;
+    std::vector<std::uint32_t> m_retired; // windows of transfers ended while their owners might still write
 };
 
 } // namespace ui
