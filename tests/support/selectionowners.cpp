@@ -236,8 +236,22 @@ void ScriptedOwner::end()
 void ScriptedOwner::answerWith(Answer answer, QByteArray text, int pieceBytes)
 {
     m_answer = answer;
+    m_offers.clear();
     m_text = std::move(text);
     m_pieceBytes = pieceBytes;
+}
+
+void ScriptedOwner::answerWithTypes(std::vector<std::pair<std::string, QByteArray>> offers, bool listsTypes)
+{
+    m_answer = Answer::Whole;
+    m_listsTypes = listsTypes;
+    m_offers.clear();
+    for (auto& [type, data] : offers) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection,
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(type.size()), type.c_str()), nullptr);
+        m_offers.emplace_back(reply ? reply->atom : 0, std::move(data));
+        std::free(reply);
+    }
 }
 
 int ScriptedOwner::serve()
@@ -284,7 +298,21 @@ void ScriptedOwner::answer(
     const auto put = [&](std::uint32_t type, std::uint8_t format, std::uint32_t units, const void* data) {
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format, units, data);
     };
-    if (target == m_atoms[kTargets]) {
+    const auto offer = std::find_if(
+        m_offers.begin(), m_offers.end(), [&](const auto& offered) { return offered.first == target; });
+    if (target == m_atoms[kTargets] && !m_offers.empty()) {
+        std::vector<std::uint32_t> offered {m_atoms[kTargets]};
+        for (const auto& [type, data] : m_offers)
+            offered.push_back(type);
+        if (m_listsTypes)
+            put(m_atoms[kAtom], 32, static_cast<std::uint32_t>(offered.size()), offered.data());
+        else
+            property = XCB_NONE;
+    } else if (offer != m_offers.end()) {
+        put(offer->first, 8, static_cast<std::uint32_t>(offer->second.size()), offer->second.constData());
+    } else if (!m_offers.empty()) {
+        property = XCB_NONE;
+    } else if (target == m_atoms[kTargets]) {
         const std::uint32_t offered[] = {m_atoms[kTargets], m_atoms[kUtf8]};
         put(m_atoms[kAtom], 32, 2, offered);
     } else if (target == m_atoms[kUtf8] && *m_answer == Answer::WrongType) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -94,6 +95,10 @@ public:
     // From now on, answers every request as told, pieces of `pieceBytes`
     // for an answer in pieces.
     void answerWith(Answer answer, QByteArray text, int pieceBytes);
+    // From now on, answers every request whole, with the data of the type
+    // asked for among `offers` (type name, data); it lists their types when
+    // asked for TARGETS, or refuses that question, as some old programs do.
+    void answerWithTypes(std::vector<std::pair<std::string, QByteArray>> offers, bool listsTypes);
     // Reads what the server has sent and answers as told so far; a round
     // trip first, so that whatever was sent before this call is read, and
     // again after, so that the server has done all that this client asked of
@@ -122,6 +127,8 @@ private:
     QByteArray m_text;
     int m_pieceBytes = 0;
     std::vector<Pieces> m_pieces;
+    std::vector<std::pair<std::uint32_t, QByteArray>> m_offers; // with answerWithTypes
+    bool m_listsTypes = true;
     std::vector<std::array<std::uint32_t, 5>> m_heard; // requests not yet answered
     int m_requests = 0;
     std::optional<std::string> m_error;

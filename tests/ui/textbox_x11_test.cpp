@@ -142,6 +142,8 @@ private slots:
     void aLongPasteLandsUpToTheBoxsLimit();
     void theWindowAnswersWhileAPasteIsOwed_data();
     void theWindowAnswersWhileAPasteIsOwed();
+    void theBestTextOfferedLands_data();
+    void theBestTextOfferedLands();
     void aLatePasteLandsOnlyOnTheBoxAsItWas_data();
     void aLatePasteLandsOnlyOnTheBoxAsItWas();
     void selectedTextStartsNoDrag();
@@ -459,6 +461,54 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
     QVERIFY(Text(target) == landed);
     QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
     QVERIFY(holder.done());
+}
+
+void TextBoxX11Test::theBestTextOfferedLands_data()
+{
+    using Offers = std::vector<std::pair<std::string, QByteArray>>;
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<bool>("listsTypes");
+    QTest::addColumn<QString>("landed");
+    const QByteArray utf8 = QStringLiteral("caf\u00e9 FF6600").toUtf8();
+    const QByteArray latin1 = QStringLiteral("caf\u00e9 336699").toLatin1();
+    const QString fromUtf8 = QStringLiteral("caf\u00e9 FF6600");
+    const QString fromLatin1 = QStringLiteral("caf\u00e9 336699");
+    QTest::newRow("UTF8_STRING before STRING")
+        << Offers {{"STRING", latin1}, {"UTF8_STRING", utf8}} << true << fromUtf8;
+    QTest::newRow("text/plain;charset=utf-8 before STRING")
+        << Offers {{"STRING", latin1}, {"text/plain;charset=utf-8", utf8}} << true << fromUtf8;
+    QTest::newRow("STRING alone, as Latin-1") << Offers {{"STRING", latin1}} << true << fromLatin1;
+    QTest::newRow("no list of types, UTF8_STRING") << Offers {{"UTF8_STRING", utf8}} << false << fromUtf8;
+    QTest::newRow("no list of types, STRING alone") << Offers {{"STRING", latin1}} << false << fromLatin1;
+    QTest::newRow("no text among the types")
+        << Offers {{"image/png", QByteArray("\x89PNG\r\n\x1a\n", 8)}, {"text/html", "<b>FF6600</b>"}} << true
+        << QString();
+}
+
+void TextBoxX11Test::theBestTextOfferedLands()
+{
+    using Offers = std::vector<std::pair<std::string, QByteArray>>;
+    QFETCH(Offers, offers);
+    QFETCH(bool, listsTypes);
+    QFETCH(QString, landed);
+    TextBox& target = *m_boxes[0];
+    target.setInitialText(QString());
+    target.editor()->setFocus();
+    ScriptedOwner holder(Selection::Clipboard);
+    QVERIFY2(!holder.error(), holder.error().value_or("").c_str());
+    holder.answerWithTypes(offers, listsTypes);
+    QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+
+    paste(target, PasteRoute::CtrlV);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     holder.serve();
+                     return !SelectionReader::instance()->pending();
+                 },
+                 kHangGuardMs),
+        "the paste never ended");
+
+    QCOMPARE(Text(target), landed);
 }
 
 void TextBoxX11Test::aLatePasteLandsOnlyOnTheBoxAsItWas_data()
