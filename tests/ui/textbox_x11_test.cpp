@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 using namespace ui;
@@ -77,13 +78,15 @@ QString Text(const TextBox& box)
 // eighth code or in one paragraph.
 QString Codes(qsizetype length, bool lines)
 {
-    QString text;
-    text.reserve(length);
-    for (int i = 0; text.size() < length; ++i)
-        text += QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper()
-            + QLatin1Char(lines && i % 8 == 7 ? '\n' : ' ');
+    QByteArray text;
+    text.reserve(length + 8);
+    char code[16];
+    for (int i = 0; text.size() < length; ++i) {
+        std::snprintf(code, sizeof code, "%06X%c", i, lines && i % 8 == 7 ? '\n' : ' ');
+        text.append(code, 7);
+    }
     text.truncate(length);
-    return text;
+    return QString::fromLatin1(text);
 }
 
 // Waits until every paste asked for has landed or been dropped.
@@ -404,6 +407,36 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
     QVERIFY2(!holder.error(), holder.error().value_or("").c_str());
     QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
 
+    // What the owner will answer, made ready first: the owner's silence
+    // from here on is the test's to choose.
+    QString text = QString::fromLatin1(kPasted);
+    ScriptedOwner::Answer answer = ScriptedOwner::Answer::Whole;
+    int pieceBytes = 0;
+    switch (owner) {
+    case Behaviour::Silent:
+    case Behaviour::Slow:
+        break;
+    case Behaviour::InPieces:
+        text = Codes(200 << 10, true);
+        answer = ScriptedOwner::Answer::InPieces;
+        pieceBytes = 4 << 10;
+        break;
+    case Behaviour::TenMebibytes:
+        text = Codes(10 << 20, true);
+        answer = ScriptedOwner::Answer::InPieces;
+        pieceBytes = 256 << 10;
+        break;
+    case Behaviour::EndsMidway:
+        text = Codes(200 << 10, true);
+        answer = ScriptedOwner::Answer::EndsMidway;
+        pieceBytes = 4 << 10;
+        break;
+    case Behaviour::WrongType:
+        answer = ScriptedOwner::Answer::WrongType;
+        break;
+    }
+    const QByteArray sent = text.toUtf8();
+
     paste(target, route);
     QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 0; }, kHangGuardMs), "the owner was never asked");
     // A click right after the paste, while the owner has not answered, is
@@ -419,28 +452,8 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
 
     // Then the owner answers, or not.
     const int limit = box ? design::kSeveralLineTextLimit : design::kOneLineTextLimit;
-    QString text = QString::fromLatin1(kPasted);
-    switch (owner) {
-    case Behaviour::Silent:
-        break;
-    case Behaviour::Slow:
-        holder.answerWith(ScriptedOwner::Answer::Whole, text.toUtf8(), 0);
-        break;
-    case Behaviour::InPieces:
-        text = Codes(200 << 10, true);
-        holder.answerWith(ScriptedOwner::Answer::InPieces, text.toUtf8(), 4 << 10);
-        break;
-    case Behaviour::TenMebibytes:
-        text = Codes(10 << 20, true);
-        holder.answerWith(ScriptedOwner::Answer::InPieces, text.toUtf8(), 256 << 10);
-        break;
-    case Behaviour::EndsMidway:
-        holder.answerWith(ScriptedOwner::Answer::EndsMidway, Codes(200 << 10, true).toUtf8(), 4 << 10);
-        break;
-    case Behaviour::WrongType:
-        holder.answerWith(ScriptedOwner::Answer::WrongType, {}, 0);
-        break;
-    }
+    if (owner != Behaviour::Silent)
+        holder.answerWith(answer, sent, pieceBytes);
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                      holder.serve();
@@ -450,7 +463,7 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
         "the paste never ended");
     if (owner == Behaviour::Silent) {
         // Given up: an answer that comes after lands nothing.
-        holder.answerWith(ScriptedOwner::Answer::Whole, text.toUtf8(), 0);
+        holder.answerWith(ScriptedOwner::Answer::Whole, sent, 0);
         holder.serve();
         QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
     }

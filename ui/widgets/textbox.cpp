@@ -141,11 +141,9 @@ private:
 
 // The text that the clipboard or the PRIMARY selection offers, as Qt's
 // clipboard gives it: what the program holds itself, and every selection off
-// X11. Qt 6.4 asks an X11 owner what it offers at each question about the
-// data, and waits five seconds for every answer; on Wayland it waits a second
-// for each read from a source that never writes, and its text() reads twice
-// when the first read fails. Here the offer is looked at once, and the text
-// read once, in the best type offered.
+// X11. On Wayland Qt 6.4 waits a second for each read from a source that
+// never writes, and text() reads again when its first read fails: here the
+// offer is looked at once, and the text read once, in its best type.
 QString OfferedText(QClipboard::Mode mode)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
@@ -332,10 +330,10 @@ void TextBox::insertPasted(const QString& text)
 QMenu* TextBox::editMenu()
 {
     // The editors' own menus ask the clipboard's owner whether it holds text
-    // before they show, and an X11 owner that never answers holds the window
-    // for seconds. Here Paste is offered on X11 without asking, and landing
-    // nothing is what it does when nothing is there; elsewhere the offer is
-    // known without a question to its owner.
+    // before they show, and an owner that never answers holds the window: for
+    // seconds on X11, for a second on Wayland. There Paste is offered without
+    // asking, and landing nothing is what it does when nothing is there;
+    // offscreen the offer is known without a question to its owner.
     auto* menu = new QMenu(m_editor);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selected = m_line ? m_line->hasSelectedText() : m_lines->textCursor().hasSelection();
@@ -356,7 +354,8 @@ QMenu* TextBox::editMenu()
         [this] { m_line ? m_line->cut() : m_lines->cut(); });
     add("edit-copy", WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), selected,
         [this] { m_line ? m_line->copy() : m_lines->copy(); });
-    const bool mayPaste = QGuiApplication::platformName() == QLatin1String("xcb")
+    const QString platform = QGuiApplication::platformName();
+    const bool mayPaste = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))
         || !OfferedText(QClipboard::Clipboard).isEmpty();
     add("edit-paste", WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste), mayPaste,
         [this] { paste(QClipboard::Clipboard); });
@@ -387,7 +386,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        ++m_changes; // a menu of the box's own does not take the box away
+        ++m_changes; // a menu that pops up leaves the box its keyboard
     } else if (event->type() == QEvent::ContextMenu) {
         QMenu* menu = editMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
