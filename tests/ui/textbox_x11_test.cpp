@@ -42,6 +42,13 @@ enum class Behaviour { Silent, Slow, InPieces, TenMebibytes, EndsMidway, WrongTy
 
 constexpr char kPasted[] = "FF6600 pasted";
 
+// Every way a user pastes, by the name each row gives it.
+constexpr struct {
+    PasteRoute route;
+    const char* name;
+} kRoutes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
+    {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
+
 // A middle click pastes PRIMARY; every other route the clipboard.
 Selection SelectionOf(PasteRoute route)
 {
@@ -213,17 +220,12 @@ void TextBoxX11Test::pastingNeverCrashes_data()
     QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<Owner>("owner");
     const struct {
-        PasteRoute route;
-        const char* name;
-    } routes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
-        {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
-    const struct {
         Owner owner;
         const char* name;
     } owners[] = {{Owner::Nobody, "nobody owns it"}, {Owner::Silent, "its owner never answers"},
         {Owner::OddType, "it holds a picture"}, {Owner::OtherProgram, "another program's text"}};
     for (int box = 0; box < 2; ++box)
-        for (const auto& route : routes)
+        for (const auto& route : kRoutes)
             for (const auto& owner : owners) {
                 // A silent owner is given up after the reader's limit; one
                 // route per selection on the box that crashed shows it.
@@ -378,18 +380,13 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed_data()
     QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<Behaviour>("owner");
     const struct {
-        PasteRoute route;
-        const char* name;
-    } routes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
-        {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
-    const struct {
         Behaviour owner;
         const char* name;
     } owners[] = {{Behaviour::Silent, "silent owner"}, {Behaviour::Slow, "slow owner"},
         {Behaviour::InPieces, "answer in pieces"}, {Behaviour::TenMebibytes, "ten mebibytes"},
         {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"}};
     for (int box = 0; box < 2; ++box)
-        for (const auto& route : routes)
+        for (const auto& route : kRoutes)
             for (const auto& owner : owners)
                 QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
                     << box << route.route << owner.owner;
