@@ -124,10 +124,13 @@ void SelectionReader::read(
     xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, t.window, m_root, 0, 0, 1, 1, 0,
         XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     // An owner that ends mid-answer says nothing more: its window's end
-    // tells. The window may be gone already; then so is the error.
-    const std::uint32_t ownerMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_discard_reply(m_connection,
-        xcb_change_window_attributes_checked(m_connection, owner, XCB_CW_EVENT_MASK, &ownerMask).sequence);
+    // tells. The window may be gone already; then so is the error. (The root
+    // window's events are Qt's to choose.)
+    if (owner != m_root) {
+        const std::uint32_t ownerMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_discard_reply(m_connection,
+            xcb_change_window_attributes_checked(m_connection, owner, XCB_CW_EVENT_MASK, &ownerMask).sequence);
+    }
     t.silence->setParent(this);
     t.silence->setSingleShot(true);
     t.silence->setInterval(kSilenceLimitMs);
@@ -262,7 +265,7 @@ void SelectionReader::deliver(Transfer& t)
     t.data.clear();
     if (text.size() > t.enough) {
         text.truncate(t.enough);
-        if (text.back().isHighSurrogate())
+        if (!text.isEmpty() && text.back().isHighSurrogate())
             text.chop(1);
     }
     arrived(text);
@@ -279,7 +282,7 @@ void SelectionReader::finish(Transfer& t, bool ownerDone)
         m_retired.push_back(t.window);
     const bool watchedElsewhere = std::any_of(m_transfers.begin(), m_transfers.end(),
         [&](const auto& other) { return other.get() != &t && other->owner == t.owner; });
-    if (!watchedElsewhere) {
+    if (!watchedElsewhere && t.owner != m_root) {
         const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
         xcb_discard_reply(m_connection,
             xcb_change_window_attributes_checked(m_connection, t.owner, XCB_CW_EVENT_MASK, &none).sequence);
