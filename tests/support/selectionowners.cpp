@@ -282,11 +282,13 @@ int ScriptedOwner::serve()
         }
         std::free(event);
     }
-    if (m_answer && m_connection) {
-        for (const auto& heard : m_heard)
+    if (m_answer && m_connection)
+        std::erase_if(m_heard, [&](const auto& heard) {
+            if (*m_answer == Answer::TypesOnly && heard[2] != m_atoms[kTargets])
+                return false;
             answer(heard[0], heard[1], heard[2], heard[3], heard[4]);
-        m_heard.clear();
-    }
+            return true;
+        });
     if (m_connection)
         RoundTrip(m_connection);
     return m_requests;

@@ -84,7 +84,8 @@ private:
 // (serve), so a test decides when it answers.
 class ScriptedOwner {
 public:
-    enum class Answer { Whole, InPieces, WrongType, EndsMidway };
+    // TypesOnly answers what it offers and holds every request for the text.
+    enum class Answer { Whole, InPieces, WrongType, EndsMidway, TypesOnly };
 
     explicit ScriptedOwner(Selection selection); // connects to $DISPLAY and takes the selection
     ~ScriptedOwner();

@@ -38,7 +38,7 @@ namespace {
 enum class Owner { Nobody, Silent, OddType, OtherProgram };
 
 // What the owner of a selection does once it has been asked for its text.
-enum class Behaviour { Silent, Slow, InPieces, TenMebibytes, EndsMidway, WrongType };
+enum class Behaviour { Silent, Slow, InPieces, TenMebibytes, EndsMidway, WrongType, LosesTheSelection };
 
 constexpr char kPasted[] = "FF6600 pasted";
 
@@ -384,7 +384,8 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed_data()
         const char* name;
     } owners[] = {{Behaviour::Silent, "silent owner"}, {Behaviour::Slow, "slow owner"},
         {Behaviour::InPieces, "answer in pieces"}, {Behaviour::TenMebibytes, "ten mebibytes"},
-        {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"}};
+        {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"},
+        {Behaviour::LosesTheSelection, "another client takes the selection, then the owner answers"}};
     for (int box = 0; box < 2; ++box)
         for (const auto& route : kRoutes)
             for (const auto& owner : owners)
@@ -412,6 +413,7 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
     switch (owner) {
     case Behaviour::Silent:
     case Behaviour::Slow:
+    case Behaviour::LosesTheSelection:
         break;
     case Behaviour::InPieces:
         text = Codes(200 << 10, true);
@@ -449,6 +451,14 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
 
     // Then the owner answers, or not.
     const int limit = box ? design::kSeveralLineTextLimit : design::kOneLineTextLimit;
+    if (owner == Behaviour::LosesTheSelection) {
+        // The text, asked for, comes once the selection is no longer the one
+        // pasted.
+        holder.answerWith(ScriptedOwner::Answer::TypesOnly, {}, 0);
+        QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 1; }, kHangGuardMs), "the text was never asked for");
+        QVERIFY(!m_owners->giveToSilentClient(SelectionOf(route)));
+        QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+    }
     if (owner != Behaviour::Silent)
         holder.answerWith(answer, sent, pieceBytes);
     QVERIFY2(QTest::qWaitFor(
