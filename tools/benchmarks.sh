@@ -4,8 +4,10 @@
 # code: start-up beside the bare Qt program (tools/startup_benchmark.sh), the
 # instructions each executes up to its event loop (callgrind, steady however
 # loaded the machine is), the handlers (events_benchmark), large pastes
-# (paste_benchmark) and a full several-line box (textbox_benchmark, on a
-# private Xvfb through Qt's X11 platform), and the browser edition in
+# (paste_benchmark), a full several-line box (textbox_benchmark, on a
+# private Xvfb through Qt's X11 platform), a click right after a paste from
+# a selection owner that never answers (silentpaste_benchmark, on the same
+# Xvfb), and the browser edition in
 # headless Chromium (tools/web_benchmark.sh, with the desktop start's median
 # from the start-up runs above as its anchor). Builds build/bench and the
 # site when needed.
@@ -21,7 +23,7 @@ if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" --target huewell bareqt mapwatch startupreport events_benchmark paste_benchmark \
-    textbox_benchmark >/dev/null
+    textbox_benchmark silentpaste_benchmark >/dev/null
 rm -rf "$results"
 mkdir -p "$results"
 
@@ -56,6 +58,8 @@ echo "Large pastes ..." >&2
 QT_QPA_PLATFORM=offscreen "$build/bench/paste_benchmark" 2>/dev/null >"$results/paste.tsv"
 echo "A full several-line box, on Xvfb ..." >&2
 QT_QPA_PLATFORM=xcb "$build/bench/textbox_benchmark" 2>/dev/null >"$results/textbox.tsv"
+echo "A click after a paste from a silent owner, on Xvfb ..." >&2
+QT_QPA_PLATFORM=xcb "$build/bench/silentpaste_benchmark" 2>/dev/null >"$results/silentpaste.tsv"
 stop_private_xvfb
 echo "The browser edition, $runs first visits of each ..." >&2
 # The desktop start is timed once, by the start-up runs: their median, as
@@ -142,6 +146,15 @@ for line in open(os.path.join(results, "textbox.tsv")).read().splitlines()[1:]:
     rows.append([text, script, thousands(pasted), thousands(kept), key, click])
 table(["box 1 is pasted", "script", "characters pasted", "characters kept", "key typed, ms",
        "click, ms"], rows)
+
+# A click right after a paste from an owner that never answers.
+rows, counts = [], set()
+for line in open(os.path.join(results, "silentpaste.tsv")).read().splitlines()[1:]:
+    route, count, median, low, high = line.split("\t")
+    counts.add(count)
+    rows.append([route, f"{median} ({low} to {high})"])
+table(["paste, then a click on White", f"paste to the click painted, ms, median of {'/'.join(sorted(counts))} (min to max)"],
+      rows)
 PY
 echo "In the browser:"
 echo

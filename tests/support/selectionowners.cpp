@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace testsupport {
@@ -176,6 +177,184 @@ std::optional<std::string> SelectionOwners::giveToNobody(Selection selection)
         return std::string(kAtomNames[static_cast<int>(selection)]) + " still has an owner";
     endProgram(selection);
     return std::nullopt;
+}
+
+namespace {
+
+const char* const kOwnerAtomNames[] = {"TARGETS", "UTF8_STRING", "INCR", "image/png", "ATOM"};
+enum { kTargets, kUtf8, kIncr, kPicture, kAtom };
+
+void RoundTrip(xcb_connection_t* connection)
+{
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+} // namespace
+
+ScriptedOwner::ScriptedOwner(Selection selection)
+{
+    m_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        m_error = "cannot connect to the X display";
+        return;
+    }
+    const auto intern = [&](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection,
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const std::uint32_t atom = reply ? reply->atom : 0;
+        std::free(reply);
+        return atom;
+    };
+    for (int k = 0; k < static_cast<int>(m_atoms.size()); ++k)
+        m_atoms[k] = intern(kOwnerAtomNames[k]);
+    m_selection = intern(kAtomNames[static_cast<int>(selection)]);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    m_window = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+        XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(m_connection, m_window, m_selection, XCB_CURRENT_TIME);
+    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
+    if (!owner || owner->owner != m_window)
+        m_error = std::string("the scripted client could not take ") + kAtomNames[static_cast<int>(selection)];
+    std::free(owner);
+}
+
+ScriptedOwner::~ScriptedOwner()
+{
+    end();
+}
+
+void ScriptedOwner::end()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection); // its window goes, and the selection with it
+    m_connection = nullptr;
+    m_pieces.clear();
+}
+
+void ScriptedOwner::answerWith(Answer answer, QByteArray text, int pieceBytes)
+{
+    m_answer = answer;
+    m_offers.clear();
+    m_text = std::move(text);
+    m_pieceBytes = pieceBytes;
+}
+
+void ScriptedOwner::answerWithTypes(std::vector<std::pair<std::string, QByteArray>> offers, bool listsTypes)
+{
+    m_answer = Answer::Whole;
+    m_listsTypes = listsTypes;
+    m_offers.clear();
+    for (auto& [type, data] : offers) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection,
+            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(type.size()), type.c_str()), nullptr);
+        m_offers.emplace_back(reply ? reply->atom : 0, std::move(data));
+        std::free(reply);
+    }
+}
+
+int ScriptedOwner::serve()
+{
+    if (!m_connection)
+        return m_requests;
+    RoundTrip(m_connection);
+    while (m_connection) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (!event)
+            break;
+        const int kind = event->response_type & 0x7f;
+        if (kind == XCB_SELECTION_REQUEST) {
+            const auto* request = reinterpret_cast<const xcb_selection_request_event_t*>(event);
+            ++m_requests;
+            m_heard.push_back(
+                {request->requestor, request->selection, request->target, request->property, request->time});
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            // The requestor deleted what it has read: the next piece is due.
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->state == XCB_PROPERTY_DELETE)
+                for (Pieces& pieces : m_pieces)
+                    if (pieces.requestor == notify->window && pieces.property == notify->atom) {
+                        nextPiece(pieces);
+                        break;
+                    }
+            std::erase_if(m_pieces, [&](const Pieces& pieces) { return pieces.sent < 0; });
+        }
+        std::free(event);
+    }
+    if (m_answer && m_connection)
+        std::erase_if(m_heard, [&](const auto& heard) {
+            if (*m_answer == Answer::TypesOnly && heard[2] != m_atoms[kTargets])
+                return false;
+            answer(heard[0], heard[1], heard[2], heard[3], heard[4]);
+            return true;
+        });
+    if (m_connection)
+        RoundTrip(m_connection);
+    return m_requests;
+}
+
+void ScriptedOwner::answer(
+    std::uint32_t requestor, std::uint32_t selection, std::uint32_t target, std::uint32_t property, std::uint32_t time)
+{
+    const auto put = [&](std::uint32_t type, std::uint8_t format, std::uint32_t units, const void* data) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format, units, data);
+    };
+    const auto offer = std::find_if(
+        m_offers.begin(), m_offers.end(), [&](const auto& offered) { return offered.first == target; });
+    if (target == m_atoms[kTargets] && !m_offers.empty()) {
+        std::vector<std::uint32_t> offered {m_atoms[kTargets]};
+        for (const auto& [type, data] : m_offers)
+            offered.push_back(type);
+        if (m_listsTypes)
+            put(m_atoms[kAtom], 32, static_cast<std::uint32_t>(offered.size()), offered.data());
+        else
+            property = XCB_NONE;
+    } else if (offer != m_offers.end()) {
+        put(offer->first, 8, static_cast<std::uint32_t>(offer->second.size()), offer->second.constData());
+    } else if (!m_offers.empty()) {
+        property = XCB_NONE;
+    } else if (target == m_atoms[kTargets]) {
+        const std::uint32_t offered[] = {m_atoms[kTargets], m_atoms[kUtf8]};
+        put(m_atoms[kAtom], 32, 2, offered);
+    } else if (target == m_atoms[kUtf8] && *m_answer == Answer::WrongType) {
+        put(m_atoms[kPicture], 8, 8, "\x89PNG\r\n\x1a\n");
+    } else if (target == m_atoms[kUtf8] && *m_answer == Answer::Whole) {
+        put(m_atoms[kUtf8], 8, static_cast<std::uint32_t>(m_text.size()), m_text.constData());
+    } else if (target == m_atoms[kUtf8]) {
+        // The size, as a lower bound, then the pieces as the requestor
+        // deletes each one.
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, requestor, XCB_CW_EVENT_MASK, &mask);
+        const auto size = static_cast<std::uint32_t>(m_text.size());
+        put(m_atoms[kIncr], 32, 1, &size);
+        m_pieces.push_back({requestor, property, 0});
+    } else {
+        property = XCB_NONE; // nothing of that type here
+    }
+    xcb_selection_notify_event_t notify {};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = time;
+    notify.requestor = requestor;
+    notify.selection = selection;
+    notify.target = target;
+    notify.property = property;
+    xcb_send_event(m_connection, 0, requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_flush(m_connection);
+}
+
+void ScriptedOwner::nextPiece(Pieces& pieces)
+{
+    if (*m_answer == Answer::EndsMidway && pieces.sent > 0) {
+        end();
+        return;
+    }
+    const qsizetype size = std::min<qsizetype>(m_pieceBytes, m_text.size() - pieces.sent);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, pieces.requestor, pieces.property, m_atoms[kUtf8], 8,
+        static_cast<std::uint32_t>(size), m_text.constData() + pieces.sent);
+    xcb_flush(m_connection);
+    // The empty piece ends the answer.
+    pieces.sent = size == 0 ? -1 : pieces.sent + size;
 }
 
 } // namespace testsupport

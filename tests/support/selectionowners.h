@@ -8,6 +8,7 @@
 #include "selections.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QProcess>
 
 #include <array>
@@ -15,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -70,6 +73,66 @@ private:
     std::optional<std::string> m_error;
     long m_stampsHeard = 0;
     int m_requestsHeard = 0;
+};
+
+// Another client that takes a selection and keeps silent, as a hung
+// program does, until the test tells it how to answer: with the text whole,
+// in pieces (INCR), with data of another type than the one asked for, or by
+// ending once the first piece is out, as a program that crashes does. It
+// lists what it offers (TARGETS) first, as the reader asks, and offers the
+// text as UTF8_STRING. It reads its own connection only when asked to
+// (serve), so a test decides when it answers.
+class ScriptedOwner {
+public:
+    // TypesOnly answers what it offers and holds every request for the text.
+    enum class Answer { Whole, InPieces, WrongType, EndsMidway, TypesOnly };
+
+    explicit ScriptedOwner(Selection selection); // connects to $DISPLAY and takes the selection
+    ~ScriptedOwner();
+    ScriptedOwner(const ScriptedOwner&) = delete;
+    ScriptedOwner& operator=(const ScriptedOwner&) = delete;
+
+    std::optional<std::string> error() const { return m_error; }
+    // From now on, answers every request as told, pieces of `pieceBytes`
+    // for an answer in pieces.
+    void answerWith(Answer answer, QByteArray text, int pieceBytes);
+    // From now on, answers every request whole, with the data of the type
+    // asked for among `offers` (type name, data); it lists their types when
+    // asked for TARGETS, or refuses that question, as some old programs do.
+    void answerWithTypes(std::vector<std::pair<std::string, QByteArray>> offers, bool listsTypes);
+    // Reads what the server has sent and answers as told so far; a round
+    // trip first, so that whatever was sent before this call is read, and
+    // again after, so that the server has done all that this client asked of
+    // it. Returns the requests for the selection heard in all.
+    int serve();
+    // Whether it has ended (EndsMidway), or has given the last piece of
+    // every answer in pieces.
+    bool done() const { return !m_connection || m_pieces.empty(); }
+
+private:
+    struct Pieces {
+        std::uint32_t requestor = 0;
+        std::uint32_t property = 0;
+        qsizetype sent = 0;
+    };
+    void answer(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target, std::uint32_t property,
+        std::uint32_t time);
+    void nextPiece(Pieces& pieces);
+    void end();
+
+    xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_window = 0;
+    std::uint32_t m_selection = 0;
+    std::array<std::uint32_t, 5> m_atoms {}; // TARGETS, UTF8_STRING, INCR, image/png, ATOM
+    std::optional<Answer> m_answer;
+    QByteArray m_text;
+    int m_pieceBytes = 0;
+    std::vector<Pieces> m_pieces;
+    std::vector<std::pair<std::uint32_t, QByteArray>> m_offers; // with answerWithTypes
+    bool m_listsTypes = true;
+    std::vector<std::array<std::uint32_t, 5>> m_heard; // requests not yet answered
+    int m_requests = 0;
+    std::optional<std::string> m_error;
 };
 
 } // namespace testsupport

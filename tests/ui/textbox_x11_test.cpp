@@ -6,6 +6,7 @@
 #include "hangguard.h"
 #include "pasteroutes.h"
 #include "selectionowners.h"
+#include "selectionreader.h"
 #include "textbox.h"
 #include "textlimits.h"
 
@@ -16,15 +17,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 using namespace ui;
 using testsupport::PasteRoute;
+using testsupport::ScriptedOwner;
 using testsupport::Selection;
 using testsupport::SelectionOwners;
 
@@ -32,7 +37,17 @@ namespace {
 
 enum class Owner { Nobody, Silent, OddType, OtherProgram };
 
+// What the owner of a selection does once it has been asked for its text.
+enum class Behaviour { Silent, Slow, InPieces, TenMebibytes, EndsMidway, WrongType, LosesTheSelection };
+
 constexpr char kPasted[] = "FF6600 pasted";
+
+// Every way a user pastes, by the name each row gives it.
+constexpr struct {
+    PasteRoute route;
+    const char* name;
+} kRoutes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
+    {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
 
 // A middle click pastes PRIMARY; every other route the clipboard.
 Selection SelectionOf(PasteRoute route)
@@ -66,6 +81,58 @@ QString Text(const TextBox& box)
     return box.text();
 }
 
+// Hex codes, `length` characters of them, with a line break after every
+// eighth code or in one paragraph.
+QString Codes(qsizetype length, bool lines)
+{
+    QByteArray text;
+    text.reserve(length + 8);
+    char code[16];
+    for (int i = 0; text.size() < length; ++i) {
+        std::snprintf(code, sizeof code, "%06X%c", i, lines && i % 8 == 7 ? '\n' : ' ');
+        text.append(code, 7);
+    }
+    text.truncate(length);
+    return QString::fromLatin1(text);
+}
+
+// Waits until every paste asked for has landed or been dropped.
+bool PastesSettled()
+{
+    const SelectionReader* reader = SelectionReader::instance();
+    return QTest::qWaitFor([&] { return !reader || !reader->pending(); }, kHangGuardMs);
+}
+
+// A patch of the window that changes colour at each press and takes no
+// focus from the boxes: where a click shows that the window answers.
+class ClickPatch final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QColor colour() const { return m_presses % 2 ? Qt::darkMagenta : Qt::darkCyan; }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        ++m_presses;
+        update();
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour()); }
+
+private:
+    int m_presses = 0;
+};
+
+// What the X server shows at `at` in the widget: what has been painted.
+QColor ShownAt(QWidget& widget, QPoint at)
+{
+    const QPoint inWindow = widget.mapTo(widget.window(), at);
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), inWindow.x(), inWindow.y(), 1, 1)
+        .toImage()
+        .pixelColor(0, 0);
+}
+
 } // namespace
 
 class TextBoxX11Test : public QObject {
@@ -83,6 +150,12 @@ private slots:
     void theEditMenuOpensWithoutAskingTheOwner();
     void aLongPasteLandsUpToTheBoxsLimit_data();
     void aLongPasteLandsUpToTheBoxsLimit();
+    void theWindowAnswersWhileAPasteIsOwed_data();
+    void theWindowAnswersWhileAPasteIsOwed();
+    void theBestTextOfferedLands_data();
+    void theBestTextOfferedLands();
+    void aLatePasteLandsOnlyOnTheBoxAsItWas_data();
+    void aLatePasteLandsOnlyOnTheBoxAsItWas();
     void selectedTextStartsNoDrag();
     void boxesTakeNoDrops();
 
@@ -92,6 +165,7 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     TextBox* m_boxes[2] {}; // one line, several
+    ClickPatch* m_patch = nullptr;
     std::unique_ptr<SelectionOwners> m_owners;
 };
 
@@ -115,6 +189,8 @@ void TextBoxX11Test::init()
     m_boxes[0]->setGeometry(0, 0, 89, 89);
     m_boxes[1] = new TextBox(0, TextBox::Lines::Several, m_window.get());
     m_boxes[1]->setGeometry(100, 0, 89, 89);
+    m_patch = new ClickPatch(m_window.get());
+    m_patch->setGeometry(200, 0, 89, 89);
     for (TextBox* box : m_boxes)
         box->setInitialText(QStringLiteral("typed"));
     // The window must come up and take the keyboard; how soon is not the
@@ -144,21 +220,15 @@ void TextBoxX11Test::pastingNeverCrashes_data()
     QTest::addColumn<PasteRoute>("route");
     QTest::addColumn<Owner>("owner");
     const struct {
-        PasteRoute route;
-        const char* name;
-    } routes[] = {{PasteRoute::CtrlV, "Ctrl+V"}, {PasteRoute::ShiftInsert, "Shift+Insert"},
-        {PasteRoute::ContextMenu, "edit menu"}, {PasteRoute::MiddleClick, "middle click"}};
-    const struct {
         Owner owner;
         const char* name;
     } owners[] = {{Owner::Nobody, "nobody owns it"}, {Owner::Silent, "its owner never answers"},
         {Owner::OddType, "it holds a picture"}, {Owner::OtherProgram, "another program's text"}};
     for (int box = 0; box < 2; ++box)
-        for (const auto& route : routes)
+        for (const auto& route : kRoutes)
             for (const auto& owner : owners) {
-                // Qt waits seconds for a silent owner, again at each question
-                // it asks; one route per selection on the box that crashed
-                // shows it.
+                // A silent owner is given up after the reader's limit; one
+                // route per selection on the box that crashed shows it.
                 if (owner.owner == Owner::Silent
                     && (box == 0
                         || (route.route != PasteRoute::CtrlV && route.route != PasteRoute::MiddleClick)))
@@ -199,7 +269,7 @@ void TextBoxX11Test::pastingNeverCrashes()
             || !QGuiApplication::clipboard()->mimeData(mode)->hasText());
 
     paste(target, route);
-    QApplication::processEvents();
+    QVERIFY2(PastesSettled(), "the paste never ended");
 
     const QString text = Text(target);
     if (owner == Owner::OtherProgram)
@@ -213,8 +283,8 @@ void TextBoxX11Test::aSilentOwnerIsAskedOnce_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<PasteRoute>("route");
-    // Each row waits out Qt's timeout once; every route of each box goes
-    // through the same paste, so one route a row covers them.
+    // Every route of each box goes through the same paste, so one route a
+    // row covers them.
     QTest::newRow("one line, Ctrl+V") << 0 << PasteRoute::CtrlV;
     QTest::newRow("one line, middle click") << 0 << PasteRoute::MiddleClick;
     QTest::newRow("several lines, Shift+Insert") << 1 << PasteRoute::ShiftInsert;
@@ -223,9 +293,8 @@ void TextBoxX11Test::aSilentOwnerIsAskedOnce_data()
 
 void TextBoxX11Test::aSilentOwnerIsAskedOnce()
 {
-    // Qt waits for an answer to every question it puts to the owner, so the
-    // questions asked are the waits the window goes through: Qt's own paste
-    // asked two or three times.
+    // What the owner offers is asked once, and nothing more while it is
+    // silent: Qt's own paste asked two or three times, waiting for each.
     QFETCH(int, box);
     QFETCH(PasteRoute, route);
     TextBox& target = *m_boxes[box];
@@ -294,20 +363,221 @@ void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
     TextBox& target = *m_boxes[box];
     target.setInitialText(QString());
     target.editor()->setFocus();
-    QString text;
-    text.reserve(length);
-    for (int i = 0; text.size() < length; ++i)
-        text += QStringLiteral("%1").arg(i, 6, 16, QLatin1Char('0')).toUpper()
-            + QLatin1Char(lines && i % 8 == 7 ? '\n' : ' ');
-    text.truncate(length);
+    const QString text = Codes(length, lines);
     QVERIFY(OwnByXclip(*m_owners, Selection::Clipboard, QStringLiteral("text/plain"), text.toUtf8()));
 
     QTest::keyClick(target.editor(), Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
+    QVERIFY2(PastesSettled(), "the paste never ended");
 
     // What lands is the start of the paste, exactly as it was.
     QCOMPARE(Text(target).size(), kept);
     QVERIFY(Text(target) == text.left(kept));
+}
+
+void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<PasteRoute>("route");
+    QTest::addColumn<Behaviour>("owner");
+    const struct {
+        Behaviour owner;
+        const char* name;
+    } owners[] = {{Behaviour::Silent, "silent owner"}, {Behaviour::Slow, "slow owner"},
+        {Behaviour::InPieces, "answer in pieces"}, {Behaviour::TenMebibytes, "ten mebibytes"},
+        {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"},
+        {Behaviour::LosesTheSelection, "another client takes the selection, then the owner answers"}};
+    for (int box = 0; box < 2; ++box)
+        for (const auto& route : kRoutes)
+            for (const auto& owner : owners)
+                QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
+                    << box << route.route << owner.owner;
+}
+
+void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
+{
+    QFETCH(int, box);
+    QFETCH(PasteRoute, route);
+    QFETCH(Behaviour, owner);
+    TextBox& target = *m_boxes[box];
+    target.setInitialText(QString());
+    target.editor()->setFocus();
+    ScriptedOwner holder(SelectionOf(route));
+    QVERIFY2(!holder.error(), holder.error().value_or("").c_str());
+    QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+
+    // What the owner will answer, made ready first: the owner's silence
+    // from here on is the test's to choose.
+    QString text = QString::fromLatin1(kPasted);
+    ScriptedOwner::Answer answer = ScriptedOwner::Answer::Whole;
+    int pieceBytes = 0;
+    switch (owner) {
+    case Behaviour::Silent:
+    case Behaviour::Slow:
+    case Behaviour::LosesTheSelection:
+        break;
+    case Behaviour::InPieces:
+        text = Codes(200 << 10, true);
+        answer = ScriptedOwner::Answer::InPieces;
+        pieceBytes = 4 << 10;
+        break;
+    case Behaviour::TenMebibytes:
+        text = Codes(10 << 20, true);
+        answer = ScriptedOwner::Answer::InPieces;
+        pieceBytes = 256 << 10;
+        break;
+    case Behaviour::EndsMidway:
+        text = Codes(200 << 10, true);
+        answer = ScriptedOwner::Answer::EndsMidway;
+        pieceBytes = 4 << 10;
+        break;
+    case Behaviour::WrongType:
+        answer = ScriptedOwner::Answer::WrongType;
+        break;
+    }
+    const QByteArray sent = text.toUtf8();
+
+    paste(target, route);
+    QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 0; }, kHangGuardMs), "the owner was never asked");
+    // A click right after the paste, while the owner has not answered, is
+    // handled and painted.
+    const QPoint centre = m_patch->rect().center();
+    const QColor before = m_patch->colour();
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, m_patch->mapTo(m_window.get(), centre));
+    QVERIFY(m_patch->colour() != before);
+    QVERIFY2(QTest::qWaitFor([&] { return ShownAt(*m_patch, centre) == m_patch->colour(); }, kHangGuardMs),
+        "the click was never painted");
+    QVERIFY2(SelectionReader::instance()->pending(), "the paste was not owed while the click was painted");
+    QCOMPARE(Text(target), QString());
+
+    // Then the owner answers, or not.
+    const int limit = box ? design::kSeveralLineTextLimit : design::kOneLineTextLimit;
+    if (owner == Behaviour::LosesTheSelection) {
+        // The text, asked for, comes once the selection is no longer the one
+        // pasted.
+        holder.answerWith(ScriptedOwner::Answer::TypesOnly, {}, 0);
+        QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 1; }, kHangGuardMs), "the text was never asked for");
+        QVERIFY(!m_owners->giveToSilentClient(SelectionOf(route)));
+        QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+    }
+    if (owner != Behaviour::Silent)
+        holder.answerWith(answer, sent, pieceBytes);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     holder.serve();
+                     return !SelectionReader::instance()->pending();
+                 },
+                 kHangGuardMs),
+        "the paste never ended");
+    if (owner == Behaviour::Silent) {
+        // Given up: an answer that comes after lands nothing.
+        holder.answerWith(ScriptedOwner::Answer::Whole, sent, 0);
+        holder.serve();
+        QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+    }
+    const bool lands = owner == Behaviour::Slow || owner == Behaviour::InPieces || owner == Behaviour::TenMebibytes;
+    // The start of the paste up to the box's limit, exactly as it was, or nothing.
+    const QString landed = lands ? text.left(limit) : QString();
+    QCOMPARE(Text(target).size(), landed.size());
+    QVERIFY(Text(target) == landed);
+    QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
+    QVERIFY(holder.done());
+}
+
+void TextBoxX11Test::theBestTextOfferedLands_data()
+{
+    using Offers = std::vector<std::pair<std::string, QByteArray>>;
+    QTest::addColumn<Offers>("offers");
+    QTest::addColumn<bool>("listsTypes");
+    QTest::addColumn<QString>("landed");
+    const QByteArray utf8 = QStringLiteral("caf\u00e9 FF6600").toUtf8();
+    const QByteArray latin1 = QStringLiteral("caf\u00e9 336699").toLatin1();
+    const QString fromUtf8 = QStringLiteral("caf\u00e9 FF6600");
+    const QString fromLatin1 = QStringLiteral("caf\u00e9 336699");
+    QTest::newRow("UTF8_STRING before STRING")
+        << Offers {{"STRING", latin1}, {"UTF8_STRING", utf8}} << true << fromUtf8;
+    QTest::newRow("text/plain;charset=utf-8 before STRING")
+        << Offers {{"STRING", latin1}, {"text/plain;charset=utf-8", utf8}} << true << fromUtf8;
+    QTest::newRow("STRING alone, as Latin-1") << Offers {{"STRING", latin1}} << true << fromLatin1;
+    QTest::newRow("no list of types, UTF8_STRING") << Offers {{"UTF8_STRING", utf8}} << false << fromUtf8;
+    QTest::newRow("no list of types, STRING alone") << Offers {{"STRING", latin1}} << false << fromLatin1;
+    QTest::newRow("no text among the types")
+        << Offers {{"image/png", QByteArray("\x89PNG\r\n\x1a\n", 8)}, {"text/html", "<b>FF6600</b>"}} << true
+        << QString();
+}
+
+void TextBoxX11Test::theBestTextOfferedLands()
+{
+    using Offers = std::vector<std::pair<std::string, QByteArray>>;
+    QFETCH(Offers, offers);
+    QFETCH(bool, listsTypes);
+    QFETCH(QString, landed);
+    TextBox& target = *m_boxes[0];
+    target.setInitialText(QString());
+    target.editor()->setFocus();
+    ScriptedOwner holder(Selection::Clipboard);
+    QVERIFY2(!holder.error(), holder.error().value_or("").c_str());
+    holder.answerWithTypes(offers, listsTypes);
+    QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+
+    paste(target, PasteRoute::CtrlV);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     holder.serve();
+                     return !SelectionReader::instance()->pending();
+                 },
+                 kHangGuardMs),
+        "the paste never ended");
+
+    QCOMPARE(Text(target), landed);
+}
+
+void TextBoxX11Test::aLatePasteLandsOnlyOnTheBoxAsItWas_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("meanwhile"); // keys typed into the box, or "other box"
+    QTest::addColumn<QString>("expected"); // the box's text at the end
+    for (int box = 0; box < 2; ++box) {
+        const char* name = box ? "several lines" : "one line";
+        QTest::addRow("%s, left alone", name) << box << QString() << QStringLiteral("typedFF6600 pasted");
+        QTest::addRow("%s, typed into", name) << box << QStringLiteral("x") << QStringLiteral("typedx");
+        QTest::addRow("%s, its cursor moved", name) << box << QStringLiteral("home") << QStringLiteral("typed");
+        QTest::addRow("%s, the keyboard moved to the other box", name)
+            << box << QStringLiteral("other box") << QStringLiteral("typed");
+    }
+}
+
+void TextBoxX11Test::aLatePasteLandsOnlyOnTheBoxAsItWas()
+{
+    QFETCH(int, box);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, expected);
+    TextBox& target = *m_boxes[box];
+    target.editor()->setFocus();
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_End); // the paste goes after "typed"
+    ScriptedOwner holder(Selection::Clipboard);
+    QVERIFY2(!holder.error(), holder.error().value_or("").c_str());
+    QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
+
+    paste(target, PasteRoute::CtrlV);
+    QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 0; }, kHangGuardMs), "the owner was never asked");
+    if (meanwhile == QLatin1String("other box"))
+        m_boxes[1 - box]->editor()->setFocus();
+    else if (meanwhile == QLatin1String("home"))
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Home);
+    else
+        for (const QChar key : meanwhile)
+            QTest::keyClick(m_window->windowHandle(), key.toLatin1());
+    holder.answerWith(ScriptedOwner::Answer::Whole, kPasted, 0);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     holder.serve();
+                     return !SelectionReader::instance()->pending();
+                 },
+                 kHangGuardMs),
+        "the paste never ended");
+
+    QCOMPARE(Text(target), expected);
+    QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
 }
 
 void TextBoxX11Test::selectedTextStartsNoDrag()

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "accessibility.h"
+#include "selectionreader.h"
 #include "systemcolours.h"
 #include "textlimits.h"
 
@@ -138,21 +139,21 @@ private:
     }
 };
 
-// The text that the clipboard or the PRIMARY selection offers. Qt 6.4 asks
-// an X11 owner what it offers at each question about the data, and waits
-// five seconds for every answer: two or three waits for an owner that never
-// answers. Here the offer is looked at once; an owner that did not answer
-// leaves it empty and is asked nothing more, and of one that did, Qt keeps
-// the offer and asks only for the text itself. A later Qt no longer needs
-// this when, with the editors' own paste, textbox_x11_test's
-// aSilentOwnerIsAskedOnce still counts one request a paste and
-// theEditMenuOpensWithoutAskingTheOwner none.
+// The text that the clipboard or the PRIMARY selection offers, as Qt's
+// clipboard gives it: what the program holds itself, and every selection off
+// X11. On Wayland Qt 6.4 waits a second for each read from a source that
+// never writes, and text() reads again when its first read fails: here the
+// offer is looked at once, and the text read once, in its best type.
 QString OfferedText(QClipboard::Mode mode)
 {
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
-    if (!offered || !offered->formats().contains(QLatin1String("text/plain")))
+    if (!offered)
         return {};
-    return offered->text();
+    const QStringList formats = offered->formats();
+    if (!formats.contains(QLatin1String("text/plain")))
+        return {};
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    return formats.contains(utf8) ? QString::fromUtf8(offered->data(utf8)) : offered->text();
 }
 
 // Whether a key pastes, and from where; Qt's editors take Ctrl+Shift+Insert
@@ -185,6 +186,10 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_line->setMaxLength(design::kOneLineTextLimit);
         m_editor = m_line;
         m_line->installEventFilter(this);
+        const auto changed = [this] { ++m_changes; };
+        connect(m_line, &QLineEdit::textChanged, this, changed);
+        connect(m_line, &QLineEdit::cursorPositionChanged, this, changed);
+        connect(m_line, &QLineEdit::selectionChanged, this, changed);
     } else {
         m_lines = new SeveralLineEditor(this);
         m_lines->setFrameShape(QFrame::NoFrame);
@@ -195,6 +200,10 @@ TextBox::TextBox(int index, Lines lines, QWidget* parent)
         m_editor = m_lines;
         m_lines->installEventFilter(this); // keys
         m_lines->viewport()->installEventFilter(this); // the mouse
+        const auto changed = [this] { ++m_changes; };
+        connect(m_lines, &QPlainTextEdit::textChanged, this, changed);
+        connect(m_lines, &QPlainTextEdit::cursorPositionChanged, this, changed);
+        connect(m_lines, &QPlainTextEdit::selectionChanged, this, changed);
     }
     // The boxes neither start nor take drags. A drag started by the editor's
     // auto-scroll can crash Qt 6.4's X11 drag code, and text moved between
@@ -286,7 +295,28 @@ void TextBox::paintEvent(QPaintEvent* event)
 
 void TextBox::paste(QClipboard::Mode mode)
 {
-    const QString text = OfferedText(mode);
+    // On X11 another program's selection is read as it comes, and the
+    // window goes on answering meanwhile; what the program holds itself, and
+    // every selection elsewhere, the clipboard gives at once.
+    SelectionReader* reader = SelectionReader::instance();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool ownHeld = mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+    if (!reader || ownHeld) {
+        insertPasted(OfferedText(mode));
+        return;
+    }
+    // A paste that arrives after the user has moved on would land where
+    // nobody expects it: it lands only on the box as it was asked for.
+    const quint64 asked = m_changes;
+    const qsizetype limit = m_line ? design::kOneLineTextLimit : design::kSeveralLineTextLimit;
+    reader->read(mode, limit, this, [this, asked](const QString& text) {
+        if (m_changes == asked && m_editor->hasFocus())
+            insertPasted(text);
+    });
+}
+
+void TextBox::insertPasted(const QString& text)
+{
     if (m_line) {
         // As QLineEdit's own paste: nothing offered still replaces a selection.
         if (!text.isEmpty() || m_line->hasSelectedText())
@@ -300,10 +330,10 @@ void TextBox::paste(QClipboard::Mode mode)
 QMenu* TextBox::editMenu()
 {
     // The editors' own menus ask the clipboard's owner whether it holds text
-    // before they show, and an X11 owner that never answers holds the window
-    // for seconds. Here Paste is offered on X11 without asking, and landing
-    // nothing is what it does when nothing is there; elsewhere the offer is
-    // known without a question to its owner.
+    // before they show, and an owner that never answers holds the window: for
+    // seconds on X11, for a second on Wayland. There Paste is offered without
+    // asking, and landing nothing is what it does when nothing is there;
+    // offscreen the offer is known without a question to its owner.
     auto* menu = new QMenu(m_editor);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     const bool selected = m_line ? m_line->hasSelectedText() : m_lines->textCursor().hasSelection();
@@ -324,7 +354,8 @@ QMenu* TextBox::editMenu()
         [this] { m_line ? m_line->cut() : m_lines->cut(); });
     add("edit-copy", WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), selected,
         [this] { m_line ? m_line->copy() : m_lines->copy(); });
-    const bool mayPaste = QGuiApplication::platformName() == QLatin1String("xcb")
+    const QString platform = QGuiApplication::platformName();
+    const bool mayPaste = platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))
         || !OfferedText(QClipboard::Clipboard).isEmpty();
     add("edit-paste", WithShortcut(QLineEdit::tr("&Paste"), QKeySequence::Paste), mayPaste,
         [this] { paste(QClipboard::Clipboard); });
@@ -353,6 +384,9 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
             paste(*mode);
             return true;
         }
+    } else if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        ++m_changes; // a menu that pops up leaves the box its keyboard
     } else if (event->type() == QEvent::ContextMenu) {
         QMenu* menu = editMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);

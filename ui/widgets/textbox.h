@@ -58,6 +58,8 @@ private:
     void applyPalette(); // the text colour; the box paints its background itself
     // Every paste, by key, middle click or the edit menu, comes here.
     void paste(QClipboard::Mode mode);
+    // Puts pasted text in at the cursor, over the selection, within the limits.
+    void insertPasted(const QString& text);
     QMenu* editMenu();
 
     int m_index = 0;
@@ -68,6 +70,10 @@ private:
     picker::ColourValue m_textColour = 0;
     bool m_selected = false;
     bool m_pressed = false;
+    // Counts every change to the text, the cursor or the selection, and every
+    // loss of the focus: a paste that arrives late lands only on the box as
+    // it was asked for.
+    quint64 m_changes = 0;
 };
 
 } // namespace ui
