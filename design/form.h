@@ -34,7 +34,7 @@ constexpr Rect Pixels(Rect twips)
 enum class Kind {
     TextBox, // borderless, editable; its back colour is a box's colour
     Label, // static text in a fixed box, wrapped at word boundaries
-    ScrollBar, // horizontal, positions 0 to 5
+    ScrollBar, // horizontal, one position a level
     Button,
     Frame, // a captioned group box; what it holds is placed in it
     Line, // one pixel wide, from the place's top left to its bottom right
