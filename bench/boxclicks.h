@@ -51,11 +51,11 @@ inline double MedianRecolourClickMs(ui::MainWindow& window, ui::TextBox& box, in
     QElapsedTimer clock;
     std::vector<double> times;
     for (int i = 0; i < clicks; ++i) {
-        window.Text1_Click(other);
+        window.boxClicked(other);
         box.setBackColour(i % 2 ? 0x336699 : 0xCC9933);
         QCoreApplication::processEvents();
         clock.start();
-        window.Text1_Click(box.index());
+        window.boxClicked(box.index());
         QCoreApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }

@@ -64,7 +64,7 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
         return 1;
 
     QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20, paragraph));
-    window.Text1_Click(box);
+    window.boxClicked(box);
     target->editor()->setFocus();
     QCoreApplication::processEvents();
 
@@ -76,7 +76,7 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
     const qsizetype kept = target->text().size();
     QGuiApplication::clipboard()->clear();
 
-    window.Command4_Click();
+    window.command(picker::Command::Random);
     const double clickMs = bench::MedianRecolourClickMs(window, *target, other, clicks);
     std::printf("%s\t%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n",
         box == kOneLineBox ? "one line" : "several lines", paragraph ? "one paragraph" : "short lines", mib,

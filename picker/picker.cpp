@@ -21,20 +21,20 @@ std::int16_t PortionOf(Channel channel)
 
 } // namespace
 
-void Picker::Form_Load()
+void Picker::load()
 {
     m_levelText.Fill();
     m_selectedBox = 0;
 }
 
-void Picker::Text1_Click(std::int16_t Index)
+void Picker::boxClicked(std::int16_t box)
 {
-    Select(Index);
+    Select(box);
 }
 
-void Picker::Lblvalues_Click(std::int16_t Index)
+void Picker::valueClicked(std::int16_t box)
 {
-    Select(Index);
+    Select(box);
 }
 
 void Picker::Select(std::int16_t index)

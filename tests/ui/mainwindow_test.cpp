@@ -417,15 +417,14 @@ void MainWindowTest::menuBarHasExitAboutAndTheAdverts()
         QVERIFY(adverts[book]->shortcut().isEmpty());
     }
 
-    // About and the three entries open their windows; the window titles are the entries' captions.
-    const InfoWindowId windows[] = {InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3};
+    // About and the advert entries open their windows; the window titles are the entries' captions.
     items[1]->trigger();
     QVERIFY(m_window->infoWindows().window(InfoWindowId::About));
     QCOMPARE(
         m_window->infoWindows().window(InfoWindowId::About)->windowTitle(), QStringLiteral("About Huewell"));
     for (int book = 0; book < kBookCount; ++book) {
         adverts[book]->trigger();
-        QWidget* shown = m_window->infoWindows().window(windows[book]);
+        QWidget* shown = m_window->infoWindows().window(design::AdvertWindow(book));
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->windowTitle(), adverts[book]->text());
@@ -463,8 +462,8 @@ void MainWindowTest::accessibleNamesAndDescriptions()
 // last of them is closed.
 void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
 {
-    m_window->help_Click();
-    m_window->advert2_Click();
+    m_window->infoWindows().show(InfoWindowId::About);
+    m_window->infoWindows().show(design::AdvertWindow(1));
     const InfoWindowOpener& windows = m_window->infoWindows();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -474,14 +473,14 @@ void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
     QTimer::singleShot(0, m_window, [&] { m_window->close(); });
     QTimer::singleShot(50, qApp, [&] {
         bothOpenAfterMain = !m_window->isVisible() && windows.window(InfoWindowId::About)
-            && windows.window(InfoWindowId::Advert2);
+            && windows.window(design::AdvertWindow(1));
         if (QWidget* about = windows.window(InfoWindowId::About))
             about->close();
     });
     QTimer::singleShot(100, qApp, [&] {
-        advertOpenAfterAbout = windows.window(InfoWindowId::Advert2) && !windows.window(InfoWindowId::About);
+        advertOpenAfterAbout = windows.window(design::AdvertWindow(1)) && !windows.window(InfoWindowId::About);
         lastClosedBeforeEnd = lastClosed.size();
-        if (QWidget* advert = windows.window(InfoWindowId::Advert2))
+        if (QWidget* advert = windows.window(design::AdvertWindow(1)))
             advert->close();
     });
     QTimer hangGuard; // gone with the test, so it cannot end a later loop
@@ -500,8 +499,8 @@ void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
 
 void MainWindowTest::exitEndsTheProgramClosingEveryWindow()
 {
-    m_window->help_Click();
-    m_window->advert2_Click();
+    m_window->infoWindows().show(InfoWindowId::About);
+    m_window->infoWindows().show(design::AdvertWindow(1));
     QTimer::singleShot(0, m_window, [&] { m_window->menuBar()->actions().at(0)->trigger(); });
     QApplication::exec();
     for (QWidget* widget : QApplication::topLevelWidgets())

@@ -190,15 +190,15 @@ int Trace()
     picker::DefaultRandomSource random;
     picker::Picker picker(controls, random);
     recording.onChange = [&](Channel channel) { picker.sliderChanged(channel); };
-    picker.Form_Load();
+    picker.load();
 
     for (Event event; NextEvent(event);) {
         const auto& [kind, a, b] = event;
         controls.calls.clear();
         if (kind == "box")
-            picker.Text1_Click(static_cast<std::int16_t>(a));
+            picker.boxClicked(static_cast<std::int16_t>(a));
         else if (kind == "value")
-            picker.Lblvalues_Click(static_cast<std::int16_t>(a));
+            picker.valueClicked(static_cast<std::int16_t>(a));
         else if (kind == "slider")
             recording.setSliderPosition(static_cast<Channel>(a), b); // the user's move; its handler is logged
         else if (kind == "command")
