@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 using namespace ui;
 using picker::ColourValue;
 using texts::BookTitle;
@@ -361,18 +364,21 @@ void MainWindowTest::typingChangesOnlyTheText()
 
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
+    // The boxes, sliders and buttons in the order of their tab places, and
+    // round to the first again.
+    std::vector<const design::Control*> stops;
+    for (const design::Control& control : design::kForm1Controls) {
+        if (control.kind == design::Kind::TextBox || control.kind == design::Kind::ScrollBar
+            || control.kind == design::Kind::Button)
+            stops.push_back(&control);
+    }
+    std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     QStringList expected;
-    for (int i = 0; i < 9; ++i)
-        expected << QStringLiteral("Text1(%1)").arg(i);
-    expected << "Command1"
-             << "Command2"
-             << "Command3"
-             << "HScroll1"
-             << "HScroll2"
-             << "HScroll3"
-             << "Command4"
-             << "Command5"
-             << "Text1(0)";
+    for (const design::Control* control : stops) {
+        expected << (control->index < 0 ? QString::fromLatin1(control->name.data())
+                                        : QStringLiteral("%1(%2)").arg(control->name.data()).arg(control->index));
+    }
+    expected << expected.first();
     auto nameOf = [](QWidget* widget) {
         for (QWidget* w = widget; w; w = w->parentWidget())
             if (auto* box = qobject_cast<TextBox*>(w))
