@@ -96,7 +96,7 @@ template<class Side> void Run(Side& side, Handler handler, std::int64_t iteratio
     if (const std::optional<picker::Command> command = Info(handler).command)
         side.handlers().command(*command);
     else if (handler == Handler::BoxClick)
-        side.handlers().Text1_Click(iteration % 2 ? kBoxA : kBoxB);
+        side.handlers().boxClicked(iteration % 2 ? kBoxA : kBoxB);
     else
         side.stepRed();
 }
@@ -122,10 +122,10 @@ struct FakeWindow {
             ++changes;
             picker.sliderChanged(channel);
         };
-        picker.Form_Load();
+        picker.load();
         controls.boxes[kBoxA] = kColourA;
         controls.boxes[kBoxB] = kColourB;
-        picker.Text1_Click(kBoxA);
+        picker.boxClicked(kBoxA);
     }
 
     picker::Picker& handlers() { return picker; }
@@ -186,7 +186,7 @@ struct RealWindow {
         }
         boxes[kBoxA]->setBackColour(kColourA);
         boxes[kBoxB]->setBackColour(kColourB);
-        window.Text1_Click(kBoxA);
+        window.boxClicked(kBoxA);
         settle();
     }
 
@@ -250,10 +250,10 @@ void BM_Window(benchmark::State& state, Handler handler, Repaint repaint)
         state.SkipWithError("processing events after the handler painted nothing");
         return;
     }
-    real.window.Command5_Click(); // every run starts from the checkerboard
+    real.window.command(picker::Command::Reset); // every run starts from the checkerboard
     real.boxes[kBoxA]->setBackColour(kColourA);
     real.boxes[kBoxB]->setBackColour(kColourB);
-    real.window.Text1_Click(kBoxA);
+    real.window.boxClicked(kBoxA);
     RealWindow::settle();
     real.changes = 0;
     Run(real, Handler::BoxClick, 0);

@@ -64,7 +64,7 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
         return 1;
 
     QGuiApplication::clipboard()->setText(Text(static_cast<qsizetype>(mib) << 20, paragraph));
-    window.Text1_Click(box);
+    window.boxClicked(box);
     target->editor()->setFocus();
     QCoreApplication::processEvents();
 
@@ -76,7 +76,7 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
     const qsizetype kept = target->text().size();
     QGuiApplication::clipboard()->clear();
 
-    window.Command4_Click();
+    window.command(picker::Command::Random);
     const double clickMs = bench::MedianRecolourClickMs(window, *target, other, clicks);
     std::printf("%s\t%s\t%d\t%lld\t%.1f\t%.2f\t%.1f\t%.1f\n",
         box == kOneLineBox ? "one line" : "several lines", paragraph ? "one paragraph" : "short lines", mib,
@@ -88,22 +88,12 @@ int RunCase(int box, int mib, bool paragraph, int clicks)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::PreferOffscreen();
     QApplication app(argc, argv);
     ui::ApplyProgramStyle();
-    QStringList args = QCoreApplication::arguments().mid(1);
-    int clicks = 21;
-    QList<int> sizes {1, 10, 100};
-    for (const QString& arg : std::as_const(args)) {
-        if (arg.startsWith(QLatin1String("--clicks=")))
-            clicks = std::max(1, arg.mid(9).toInt());
-        else if (arg.startsWith(QLatin1String("--mib="))) {
-            sizes.clear();
-            for (const QString& size : arg.mid(6).split(QLatin1Char(',')))
-                sizes.append(size.toInt());
-        }
-    }
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const int clicks = bench::CountOption("clicks", 21);
+    const QList<int> sizes = bench::SizesOption<int>("mib", {1, 10, 100});
     if (args.value(0) == QLatin1String("--case"))
         return RunCase(args.value(1).toInt(), args.value(2).toInt(), args.value(3).toInt() != 0, clicks);
 

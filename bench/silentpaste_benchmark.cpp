@@ -62,7 +62,7 @@ double RunOnce(ui::MainWindow& window, testsupport::SelectionOwners& owners, con
         || !owners.stampHeard(static_cast<std::uint32_t>(window.winId())))
         return -1;
     // Off the clock: the boxes black and painted, the paste's box focused.
-    window.Command2_Click();
+    window.command(picker::Command::Black);
     pasted->editor()->setFocus();
     if (!QTest::qWaitFor([&] { return Shown(window, *shown) == Qt::black; }, kHangGuardMs))
         return -1;
@@ -93,10 +93,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     ui::ApplyProgramStyle();
-    int runs = 5;
-    for (const QString& arg : QCoreApplication::arguments().mid(1))
-        if (arg.startsWith(QLatin1String("--runs=")))
-            runs = std::max(1, arg.mid(7).toInt());
+    const int runs = bench::CountOption("runs", 5);
 
     ui::MainWindow window;
     window.show();

@@ -92,21 +92,11 @@ Result RunCase(const QString& text, int repeats)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::PreferOffscreen();
     QApplication app(argc, argv);
     ui::ApplyProgramStyle();
-    int repeats = 21;
-    QList<qsizetype> lengths {8 << 10, 64 << 10, 256 << 10, 1 << 20};
-    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--repeats=")))
-            repeats = std::max(1, arg.mid(10).toInt());
-        else if (arg.startsWith(QLatin1String("--lengths="))) {
-            lengths.clear();
-            for (const QString& length : arg.mid(10).split(QLatin1Char(',')))
-                lengths.append(length.toLongLong());
-        }
-    }
+    const int repeats = bench::CountOption("repeats", 21);
+    const QList<qsizetype> lengths = bench::SizesOption<qsizetype>("lengths", {8 << 10, 64 << 10, 256 << 10, 1 << 20});
     std::printf("text\tscript\tcharacters pasted\tcharacters kept\tkey ms (median)\tclick ms (median)\n");
     for (const bool lines : {false, true})
         for (const bool mixed : {false, true})

@@ -5,8 +5,10 @@
 // readable by any front end; nothing here knows a window toolkit.
 
 #include "colourcode.h"
+#include "command.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +36,7 @@ constexpr Rect Pixels(Rect twips)
 enum class Kind {
     TextBox, // borderless, editable; its back colour is a box's colour
     Label, // static text in a fixed box, wrapped at word boundaries
-    ScrollBar, // horizontal, positions 0 to 5
+    ScrollBar, // horizontal, one position a level
     Button,
     Frame, // a captioned group box; what it holds is placed in it
     Line, // one pixel wide, from the place's top left to its bottom right
@@ -88,9 +90,12 @@ struct Control {
     bool border = false; // the pictures' flat border
     int tab = -1; // its place in the tab order; -1 for none (lines, pictures)
     std::string_view picture {}; // a picture's file name
-    // Events the program handles, by handler name: a click (or a slider's
-    // change) runs this one; empty for none.
+    // The designer's name for the handler of its click (or a slider's
+    // change), kept for tracing a control back to the design; empty for a
+    // control whose events run nothing. What runs is bound by the control's
+    // kind, and for a button by its command.
     std::string_view handler {};
+    std::optional<picker::Command> command {}; // a button's
     // For assistive tools; a composed name as for the caption.
     std::string_view accessibleName {};
     std::string (*composeAccessibleName)() = nullptr;

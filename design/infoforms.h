@@ -28,7 +28,7 @@ inline constexpr std::string_view kBannerName = "Huewell, the websafe colour pic
 // program's purpose and its use, on the right the author, the adverts and
 // the licence. A frame's large font is for its caption only. Label3 and
 // Label1 are taller than their frames leave room for; the frames clip them.
-inline constexpr Control kForm3Controls[] = {
+inline constexpr Control kAboutControls[] = {
     {.kind = Kind::Picture, .name = "Image1", .place = {1440, 120, 5400, 1140}, .border = true,
         .picture = kBannerPicture, .accessibleName = kBannerName},
     {.kind = Kind::Frame, .name = "Frame2", .place = {120, 1440, 3975, 1695},
@@ -53,9 +53,9 @@ inline constexpr Control kForm3Controls[] = {
         .caption = kAboutLicence},
 };
 
-inline constexpr Window kForm3 = {
+inline constexpr Window kAboutWindow = {
     .name = "Form3", .caption = "About Huewell", .width = 8355, .height = 6810, .fontPoints = kSmall,
-    .back = kPaleYellow, .controls = kForm3Controls};
+    .back = kPaleYellow, .controls = kAboutControls};
 
 // ---- The advert windows ----------------------------------------------------
 
@@ -85,7 +85,7 @@ template<int B> constexpr Control Cover(Rect place)
 }
 
 // The first book, with a review quotation and its source.
-inline constexpr Control kForm5Controls[] = {
+inline constexpr Control kAdvert1Controls[] = {
     {.kind = Kind::Label, .name = "Label1", .place = {240, 120, 6975, 495}, .caption = kBooks[0].title,
         .font = {kTitle}},
     {.kind = Kind::Label, .name = "Label2", .place = {240, 480, 4455, 375}, .composeCaption = BylineOf<0>,
@@ -110,7 +110,7 @@ inline constexpr Control kForm5Controls[] = {
 
 // The second book, with a closing sentence after its topics. The one advert
 // window whose own font is large: its title takes it, its footer has its own.
-inline constexpr Control kForm4Controls[] = {
+inline constexpr Control kAdvert2Controls[] = {
     {.kind = Kind::Label, .name = "Label1", .place = {360, 240, 6975, 495}, .caption = kBooks[1].title},
     {.kind = Kind::Label, .name = "Label2", .place = {360, 600, 4455, 1215}, .composeCaption = BylineOf<1>,
         .font = {kLarge}},
@@ -132,7 +132,7 @@ inline constexpr Control kForm4Controls[] = {
 
 // The third book, with six topics and a landscape cover. The topic lines
 // reach 210 twips past the right edge; the window cuts them.
-inline constexpr Control kForm2Controls[] = {
+inline constexpr Control kAdvert3Controls[] = {
     {.kind = Kind::Label, .name = "Label1", .place = {240, 240, 6975, 495}, .caption = kBooks[2].title,
         .font = {kTitle}},
     {.kind = Kind::Label, .name = "Label2", .place = {240, 600, 4455, 495}, .composeCaption = BylineOf<2>,
@@ -164,13 +164,13 @@ struct Advert {
 inline constexpr std::array<Advert, kBookCount> kAdverts = {{
     {&kBooks[0], "advert1", "advert1_Click",
         {.name = "Form5", .caption = kBooks[0].title, .width = 7500, .height = 5205, .fontPoints = kSmall,
-            .back = kPaleYellow, .controls = kForm5Controls}},
+            .back = kPaleYellow, .controls = kAdvert1Controls}},
     {&kBooks[1], "advert2", "advert2_Click",
         {.name = "Form4", .caption = kBooks[1].title, .width = 7500, .height = 5205, .fontPoints = kTitle,
-            .back = kPaleYellow, .controls = kForm4Controls}},
+            .back = kPaleYellow, .controls = kAdvert2Controls}},
     {&kBooks[2], "advert3", "advert3_Click",
         {.name = "Form2", .caption = kBooks[2].title, .width = 7485, .height = 5220, .fontPoints = kSmall,
-            .back = kPaleYellow, .controls = kForm2Controls}},
+            .back = kPaleYellow, .controls = kAdvert3Controls}},
 }};
 
 // clang-format on
@@ -179,9 +179,22 @@ inline constexpr std::array<Advert, kBookCount> kAdverts = {{
 // adverts in the order of the Adverts menu.
 inline constexpr int kInfoWindowCount = 1 + kBookCount;
 
+// An information window by its place in that order.
+enum class InfoWindowId { About };
+
+constexpr InfoWindowId AdvertWindow(int book)
+{
+    return static_cast<InfoWindowId>(1 + book);
+}
+
 constexpr const Window& InfoWindow(int which)
 {
-    return which == 0 ? kForm3 : kAdverts[static_cast<std::size_t>(which - 1)].window;
+    return which == 0 ? kAboutWindow : kAdverts[static_cast<std::size_t>(which - 1)].window;
+}
+
+constexpr const Window& InfoWindow(InfoWindowId which)
+{
+    return InfoWindow(static_cast<int>(which));
 }
 
 } // namespace design

@@ -19,6 +19,7 @@ namespace design {
 // over it.
 inline constexpr ColourValue kFrameRef = picker::kWindowFrameColour;
 inline constexpr ColourValue kBlack = picker::kBlack;
+using picker::Command;
 
 // The first highlight is a darker grey than the one the picker uses later.
 inline constexpr ColourValue kStartHighlight = 0xC0C0C0;
@@ -124,16 +125,15 @@ inline constexpr Control kForm1Controls[] = {
 
     // One row, left to right: Reset, Random, Black, White, Grey.
     {.kind = Kind::Button, .name = "Command1", .place = {3840, 5280, 855, 495}, .caption = "White", .tab = 10,
-        .handler = "Command1_Click"},
+        .handler = "Command1_Click", .command = Command::White},
     {.kind = Kind::Button, .name = "Command2", .place = {2760, 5280, 855, 495}, .caption = "Black", .tab = 11,
-        .handler = "Command2_Click"},
+        .handler = "Command2_Click", .command = Command::Black},
     {.kind = Kind::Button, .name = "Command3", .place = {4920, 5280, 855, 495}, .caption = "Grey", .tab = 12,
-        .handler = "Command3_Click"},
+        .handler = "Command3_Click", .command = Command::Grey},
     {.kind = Kind::Button, .name = "Command4", .place = {1680, 5280, 855, 495}, .caption = "Random",
-        .tab = 20,
-        .handler = "Command4_Click"},
+        .tab = 20, .handler = "Command4_Click", .command = Command::Random},
     {.kind = Kind::Button, .name = "Command5", .place = {600, 5280, 855, 495}, .caption = "Reset", .tab = 31,
-        .handler = "Command5_Click"},
+        .handler = "Command5_Click", .command = Command::Reset},
 };
 
 // clang-format on
@@ -157,6 +157,16 @@ inline constexpr std::array<ChannelControls, picker::kChannelCount> kChannels = 
     {"HScroll3", "Label4"},
 }};
 
+// The channel whose slider or level label this is, if it is one.
+constexpr std::optional<picker::Channel> ChannelOf(std::string_view name)
+{
+    for (std::size_t c = 0; c < kChannels.size(); ++c) {
+        if (name == kChannels[c].slider || name == kChannels[c].level)
+            return static_cast<picker::Channel>(c);
+    }
+    return std::nullopt;
+}
+
 // The box selected at start-up, whose value label carries the first highlight.
 inline constexpr int kFirstSelectedBox = 0;
 
@@ -174,27 +184,36 @@ constexpr const Control& ValueLabel(int i)
 
 // Exit and About run at once from the bar; Adverts opens a submenu with one
 // entry per advert, each captioned with its book's title.
+enum class MenuAction {
+    OpenSubmenu, // its entries are those whose `under` names it
+    ShowWindow, // shows an information window
+    EndProgram,
+};
+
 struct MenuEntry {
     std::string_view name {};
     std::string_view caption {};
-    std::string_view handler {}; // empty for an entry that opens a submenu
+    MenuAction action = MenuAction::OpenSubmenu;
+    InfoWindowId window {}; // the window a ShowWindow entry shows
     std::string_view under {}; // the bar's entry whose submenu holds it; empty on the bar
-    int opens = -1; // the information window its handler shows (see InfoWindow), or -1
+    std::string_view handler {}; // the designer's name for its click handler; none for a submenu
 };
 
 inline constexpr std::array<MenuEntry, 3 + kBookCount> kMenu = [] {
     std::array<MenuEntry, 3 + kBookCount> menu = {{
-        {.name = "exit", .caption = "Exit", .handler = "exit_Click"},
-        {.name = "help", .caption = "About", .handler = "help_Click", .opens = 0},
+        {.name = "exit", .caption = "Exit", .action = MenuAction::EndProgram, .handler = "exit_Click"},
+        {.name = "help", .caption = "About", .action = MenuAction::ShowWindow, .window = InfoWindowId::About,
+            .handler = "help_Click"},
         {.name = "adverts", .caption = "Adverts"},
     }};
     for (int book = 0; book < kBookCount; ++book) {
         const Advert& advert = kAdverts[static_cast<std::size_t>(book)];
         menu[static_cast<std::size_t>(3 + book)] = {.name = advert.menuName,
             .caption = advert.book->title,
-            .handler = advert.handler,
+            .action = MenuAction::ShowWindow,
+            .window = AdvertWindow(book),
             .under = "adverts",
-            .opens = 1 + book};
+            .handler = advert.handler};
     }
     return menu;
 }();
@@ -229,5 +248,16 @@ static_assert(StartsAsDesigned());
 
 // Menu order and window order agree: About first, then one window an advert.
 static_assert(kInfoWindowCount == 1 + static_cast<int>(kAdverts.size()));
+
+// Every button runs a command, and nothing else has one.
+constexpr bool EveryButtonHasACommand()
+{
+    for (const Control& control : kForm1Controls) {
+        if ((control.kind == Kind::Button) != control.command.has_value())
+            return false;
+    }
+    return true;
+}
+static_assert(EveryButtonHasACommand());
 
 } // namespace design

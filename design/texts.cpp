@@ -20,6 +20,18 @@ std::string Initialled(std::string_view name)
     return std::string(name.substr(0, 1)) + ". " + std::string(name.substr(space + 1));
 }
 
+// The items in order, the last two joined by last and the others by commas.
+std::string Joined(const std::vector<std::string>& items, std::string_view last)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            joined += i + 1 == items.size() ? last : ", ";
+        joined += items[i];
+    }
+    return joined;
+}
+
 } // namespace
 
 std::string Byline(const Book& book)
@@ -33,13 +45,7 @@ std::string Byline(const Book& book)
         for (std::string& name : names)
             name = Initialled(name);
     }
-    std::string line = "by ";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            line += i + 1 == names.size() ? " & " : ", ";
-        line += names[i];
-    }
-    return line;
+    return "by " + Joined(names, " & ");
 }
 
 std::string IsbnLine(const Book& book)
@@ -54,8 +60,14 @@ std::string AdvertFooter()
 
 std::string AboutAuthor()
 {
-    return std::string(kAuthor) + " is a website consultant and writer. He wrote " + Quoted(kBooks[0])
-        + " and co-wrote " + Quoted(kBooks[1]) + " and " + Quoted(kBooks[2]) + ". Visit his web site, "
+    // The books he wrote alone, then those he co-wrote.
+    std::vector<std::string> wrote, coWrote;
+    for (const Book& book : kBooks)
+        (book.authors[1].empty() ? wrote : coWrote).push_back(Quoted(book));
+    std::string books = "He wrote " + Joined(wrote, " and ");
+    if (!coWrote.empty())
+        books += " and co-wrote " + Joined(coWrote, " and ");
+    return std::string(kAuthor) + " is a website consultant and writer. " + books + ". Visit his web site, "
         + std::string(kSite) + ", for free book chapters, an archive of his past articles and more software.";
 }
 

@@ -7,20 +7,23 @@ namespace picker {
 
 void LevelTextTable::Fill()
 {
-    static constexpr const char* kTexts[kLevelCount] = {"00", "33", "66", "99", "CC", "FF"};
-    for (Level level = 0; level < kLevelCount; ++level)
-        m_texts[static_cast<std::size_t>(level)] = kTexts[level];
+    // Each text is its level's intensity in two upper-case hex digits.
+    for (Level level = 0; level < kLevelCount; ++level) {
+        char text[3];
+        std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(Intensity(level)));
+        m_texts[static_cast<std::size_t>(level)] = text;
+    }
 }
 
 ColourValue ComposeColour(Level red, Level green, Level blue)
 {
-    // Each byte is 0x33 times its level; blue is the high byte.
-    return 0x33 * (blue << 16 | green << 8 | red);
+    // Blue is the high byte.
+    return Intensity(blue) << 16 | Intensity(green) << 8 | Intensity(red);
 }
 
-HexCode ComposeHexCode(const LevelTextTable& LevelText, Level red, Level green, Level blue)
+HexCode ComposeHexCode(const LevelTextTable& levelText, Level red, Level green, Level blue)
 {
-    return LevelText(red) + LevelText(green) + LevelText(blue);
+    return levelText(red) + levelText(green) + levelText(blue);
 }
 
 HexCode HexCodeOf(ColourValue colour)
@@ -31,16 +34,17 @@ HexCode HexCodeOf(ColourValue colour)
     return text;
 }
 
-std::int32_t GetRGB(ColourValue RGBval, std::int16_t Portion)
+std::int32_t GetRGB(ColourValue colour, std::int16_t portion)
 {
-    if (Portion > 0 && Portion < 4 && RGBval > -1 && RGBval < 0x1000000)
-        return (RGBval >> (8 * (Portion - 1))) & 0xFF;
+    if (portion > 0 && portion < 4 && colour > -1 && colour < 0x1000000)
+        return (colour >> (8 * (portion - 1))) & 0xFF;
     return -1;
 }
 
 Level LevelOfChannel(std::int32_t x)
 {
-    return static_cast<Level>(std::lround(x / 51.0));
+    // No ties: 255 is odd, so x's share never lies halfway between two levels.
+    return static_cast<Level>(std::lround(x * (kLevelCount - 1) / 255.0));
 }
 
 } // namespace picker

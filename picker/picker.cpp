@@ -21,20 +21,20 @@ std::int16_t PortionOf(Channel channel)
 
 } // namespace
 
-void Picker::Form_Load()
+void Picker::load()
 {
     m_levelText.Fill();
     m_selectedBox = 0;
 }
 
-void Picker::Text1_Click(std::int16_t Index)
+void Picker::boxClicked(std::int16_t box)
 {
-    Select(Index);
+    Select(box);
 }
 
-void Picker::Lblvalues_Click(std::int16_t Index)
+void Picker::valueClicked(std::int16_t box)
 {
-    Select(Index);
+    Select(box);
 }
 
 void Picker::Select(std::int16_t index)
@@ -53,9 +53,9 @@ void Picker::sliderChanged(Channel channel)
 
 void Picker::ApplySliders()
 {
-    // Random's last pass selects box 9; it belongs to box 8.
-    if (m_selectedBox > 8)
-        m_selectedBox = 8;
+    // Random's last pass selects one box past the last; it belongs to the last.
+    if (m_selectedBox > kBoxCount - 1)
+        m_selectedBox = kBoxCount - 1;
     const Level red = m_controls.sliderPosition(Channel::Red);
     const Level green = m_controls.sliderPosition(Channel::Green);
     const Level blue = m_controls.sliderPosition(Channel::Blue);
@@ -146,7 +146,7 @@ void Picker::Randomise()
     // selected before it, so the last pass only completes box 8.
     for (std::int16_t i = 0; i <= kBoxCount; ++i) {
         for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue})
-            m_controls.setSliderPosition(channel, static_cast<Level>(std::floor(6.0 * m_random.next())));
+            m_controls.setSliderPosition(channel, static_cast<Level>(std::floor(kLevelCount * m_random.next())));
         m_selectedBox = i;
         ApplySliders();
     }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "colourcode.h"
+#include "command.h"
 #include "controls.h"
 #include "randomsource.h"
 
 #include <cstdint>
 
 namespace picker {
-
-// The five grid buttons, Command1 to Command5 in that order.
-enum class Command { White, Black, Grey, Random, Reset };
 
 // The nine-box palette: selection, slider synchronisation and the grid
 // commands. Its state lives in the controls, apart from the selected box and
@@ -22,24 +20,19 @@ public:
     {
     }
 
-    void Form_Load();
+    // The main window's load: fills the level texts and selects the first box.
+    void load();
 
-    void Text1_Click(std::int16_t Index);
-    void Lblvalues_Click(std::int16_t Index);
+    // A click on a colour box or on its hex code selects that box.
+    void boxClicked(std::int16_t box);
+    void valueClicked(std::int16_t box);
 
     // A slider's change handler: its level label and the selected box follow
     // the new position.
     void sliderChanged(Channel channel);
-    void HScroll1_Change() { sliderChanged(Channel::Red); }
-    void HScroll2_Change() { sliderChanged(Channel::Green); }
-    void HScroll3_Change() { sliderChanged(Channel::Blue); }
 
+    // A grid button's command.
     void command(Command command);
-    void Command1_Click() { command(Command::White); } // "White"
-    void Command2_Click() { command(Command::Black); } // "Black"
-    void Command3_Click() { command(Command::Grey); } // "Grey"
-    void Command4_Click() { command(Command::Random); } // "Random"
-    void Command5_Click() { command(Command::Reset); } // "Reset"
 
     std::int16_t selectedBox() const { return m_selectedBox; }
     const LevelTextTable& levelText() const { return m_levelText; }

@@ -9,6 +9,7 @@
 #include "systemcolours.h"
 #include "textbox.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 
 namespace ui {
@@ -110,6 +111,64 @@ std::vector<BuiltControl> BuildControls(const design::Window& window, QWidget* c
         built.push_back({&control, widget});
     }
     return built;
+}
+
+void BindControls(const std::vector<BuiltControl>& controls, QObject* context, const Handlers& handlers)
+{
+    for (const BuiltControl& control : controls) {
+        const design::Control& design = *control.design;
+        if (design.handler.empty())
+            continue;
+        switch (design.kind) {
+        case Kind::TextBox:
+            QObject::connect(static_cast<TextBox*>(control.widget), &TextBox::clicked, context,
+                [run = handlers.boxClicked](int box) { run(box); });
+            break;
+        case Kind::Label:
+            QObject::connect(static_cast<Label*>(control.widget), &Label::clicked, context,
+                [run = handlers.valueClicked](int box) { run(box); });
+            break;
+        case Kind::ScrollBar: {
+            auto* slider = static_cast<ScrollBar*>(control.widget);
+            const picker::Channel channel = design::ChannelOf(design.name).value();
+            QObject::connect(slider, &QScrollBar::valueChanged, context,
+                [run = handlers.sliderChanged, channel] { run(channel); });
+            QObject::connect(slider, &QAbstractSlider::actionTriggered, context,
+                [run = handlers.sliderMoved, channel] { run(channel); });
+            break;
+        }
+        case Kind::Button:
+            QObject::connect(static_cast<QPushButton*>(control.widget), &QPushButton::clicked, context,
+                [run = handlers.command, command = design.command.value()] { run(command); });
+            break;
+        case Kind::Frame:
+        case Kind::Line:
+        case Kind::Picture:
+            break;
+        }
+    }
+}
+
+void BuildMenuBar(
+    QMenuBar* bar, std::span<const design::MenuEntry> menu, QObject* context, const Handlers& handlers)
+{
+    for (const design::MenuEntry& entry : menu) {
+        if (entry.action == design::MenuAction::OpenSubmenu) {
+            QMenu* submenu = bar->addMenu(ToQString(entry.caption));
+            submenu->setObjectName(ToQString(entry.name));
+            continue;
+        }
+        QAction* action = entry.under.empty()
+            ? bar->addAction(ToQString(entry.caption))
+            : bar->findChild<QMenu*>(ToQString(entry.under))->addAction(ToQString(entry.caption));
+        action->setObjectName(ToQString(entry.name));
+        if (entry.action == design::MenuAction::EndProgram) {
+            QObject::connect(action, &QAction::triggered, context, [run = handlers.endProgram] { run(); });
+        } else {
+            QObject::connect(action, &QAction::triggered, context,
+                [run = handlers.showWindow, window = entry.window] { run(window); });
+        }
+    }
 }
 
 QWidget* Built(const std::vector<BuiltControl>& controls, std::string_view name, int index)

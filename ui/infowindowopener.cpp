@@ -33,7 +33,7 @@ void InfoWindowOpener::show(InfoWindowId which)
     // (deleted on close); the new one starts as it was first built.
     if (window)
         window->deleteLater();
-    window = new InfoWindow(design::InfoWindow(static_cast<int>(which)));
+    window = new InfoWindow(design::InfoWindow(which));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

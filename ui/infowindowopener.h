@@ -9,11 +9,8 @@
 
 namespace ui {
 
-// The About window and the advert windows, the latter in the order of the
-// Adverts menu, as design::InfoWindow numbers them.
-enum class InfoWindowId { About, Advert1, Advert2, Advert3 };
-static_assert(static_cast<int>(InfoWindowId::Advert3) + 1 == design::kInfoWindowCount,
-    "one id for each information window of the design, and no more");
+// The About window and the advert windows, as design::InfoWindow numbers them.
+using design::InfoWindowId;
 
 // Opens the About and advert windows: each is built when first asked for and
 // shown without blocking and without an owner, one copy at most. A window

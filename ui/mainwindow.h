@@ -5,17 +5,17 @@
 // labels, the five grid buttons (Command1 to Command5) and the menu bar.
 //
 // How a click travels, Random for example:
-//   the Random button's clicked() -> MainWindow::Command4_Click (a slot below)
-//   -> picker::Picker::Command4_Click (picker/picker.h), which works out the
-//      grid and sets it through picker::Controls -> WidgetControls (here in
-//      ui/) -> the widgets of ui/widgets/: TextBox, Label, ScrollBar.
+//   the Random button's clicked() -> the handler its design row's command
+//   names, bound by BindControls (formbuilder.h) -> picker::Picker::command
+//   (picker/picker.h), which works out the grid and sets it through
+//   picker::Controls -> WidgetControls (here in ui/) -> the widgets of
+//   ui/widgets/: TextBox, Label, ScrollBar.
 // A slider set to a new position emits valueChanged inside the setting call,
-// which runs HScroll1_Change (or 2, 3) -> Picker::sliderChanged again before
-// the setting returns: the picker relies on that to recolour the selected box.
-// Each menu entry runs the slot of its handler's name, as the controls do:
-// help_Click and advert1_Click to advert3_Click open the window that their
-// entry names in the menu table, through InfoWindowOpener, which keeps one
-// copy of each.
+// which runs Picker::sliderChanged for its channel again before the setting
+// returns: the picker relies on that to recolour the selected box.
+// Each menu entry runs its action from the menu table: About and the adverts
+// show their window through InfoWindowOpener, which keeps one copy of each;
+// Exit ends the program.
 
 #include "formbuilder.h"
 #include "infowindowopener.h"
@@ -51,34 +51,17 @@ public:
     const picker::Picker& picker() const { return *m_picker; }
     InfoWindowOpener& infoWindows() const { return *m_infoWindows; }
 
-    // A grid button's command by index, as its Command1_Click to
-    // Command5_Click slot runs it.
+    // What a click on a colour box, on a hex code or on a grid button runs,
+    // without the report to assistive tools that follows the user's click.
+    void boxClicked(int box);
+    void valueClicked(int box);
     void command(picker::Command command);
-
-public slots:
-    void Text1_Click(int Index);
-    void Lblvalues_Click(int Index);
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
-    void Command5_Click();
-    void exit_Click();
-    void help_Click();
-    void advert1_Click();
-    void advert2_Click();
-    void advert3_Click();
+    // What Exit runs: ends the program at once, every window with it.
+    void endProgram();
 
 private:
-    void buildMenuBar();
-    void buildControls(QWidget* client);
+    void buildControls(QWidget* client, const Handlers& handlers);
     void buildTabOrder();
-    // Binds a control's or menu entry's event to the slot of its handler's name.
-    void bind(QObject* sender, const QMetaMethod& signal, std::string_view handler);
-    void Form_Load();
 
     picker::DefaultRandomSource m_defaultRandom;
     std::vector<BuiltControl> m_built; // every control, in table order

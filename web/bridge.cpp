@@ -50,8 +50,8 @@ public:
     {
         return m_page.call<int>("sliderPosition", static_cast<int>(channel));
     }
-    // The page's slider runs its change handler, HScroll1_Change to
-    // HScroll3_Change below, inside this call when the position changes.
+    // The page's slider runs its change handler, sliderChanged below, inside
+    // this call when the position changes.
     void setSliderPosition(Channel channel, int position) override
     {
         m_page.call<void>("setSliderPosition", static_cast<int>(channel), position);
@@ -65,7 +65,8 @@ private:
     val m_page;
 };
 
-// Form1's picker as the page sees it: the handlers by their desktop names.
+// The main window's picker as the page sees it: a channel and a command go
+// over as their numbers, as the design gives them to the page.
 class WebPicker {
 public:
     explicit WebPicker(val page)
@@ -73,17 +74,11 @@ public:
     {
     }
 
-    void Form_Load() { m_picker.Form_Load(); }
-    void Text1_Click(int Index) { m_picker.Text1_Click(static_cast<std::int16_t>(Index)); }
-    void Lblvalues_Click(int Index) { m_picker.Lblvalues_Click(static_cast<std::int16_t>(Index)); }
-    void HScroll1_Change() { m_picker.HScroll1_Change(); }
-    void HScroll2_Change() { m_picker.HScroll2_Change(); }
-    void HScroll3_Change() { m_picker.HScroll3_Change(); }
-    void Command1_Click() { m_picker.Command1_Click(); }
-    void Command2_Click() { m_picker.Command2_Click(); }
-    void Command3_Click() { m_picker.Command3_Click(); }
-    void Command4_Click() { m_picker.Command4_Click(); }
-    void Command5_Click() { m_picker.Command5_Click(); }
+    void load() { m_picker.load(); }
+    void boxClicked(int box) { m_picker.boxClicked(static_cast<std::int16_t>(box)); }
+    void valueClicked(int box) { m_picker.valueClicked(static_cast<std::int16_t>(box)); }
+    void sliderChanged(int channel) { m_picker.sliderChanged(static_cast<Channel>(channel)); }
+    void command(int command) { m_picker.command(static_cast<picker::Command>(command)); }
     int selectedBox() const { return m_picker.selectedBox(); }
 
 private:
@@ -128,16 +123,10 @@ EMSCRIPTEN_BINDINGS(huewell)
     emscripten::function("commandReport", &CommandReport);
     class_<WebPicker>("Picker")
         .constructor<val>()
-        .function("Form_Load", &WebPicker::Form_Load)
-        .function("Text1_Click", &WebPicker::Text1_Click)
-        .function("Lblvalues_Click", &WebPicker::Lblvalues_Click)
-        .function("HScroll1_Change", &WebPicker::HScroll1_Change)
-        .function("HScroll2_Change", &WebPicker::HScroll2_Change)
-        .function("HScroll3_Change", &WebPicker::HScroll3_Change)
-        .function("Command1_Click", &WebPicker::Command1_Click)
-        .function("Command2_Click", &WebPicker::Command2_Click)
-        .function("Command3_Click", &WebPicker::Command3_Click)
-        .function("Command4_Click", &WebPicker::Command4_Click)
-        .function("Command5_Click", &WebPicker::Command5_Click)
+        .function("load", &WebPicker::load)
+        .function("boxClicked", &WebPicker::boxClicked)
+        .function("valueClicked", &WebPicker::valueClicked)
+        .function("sliderChanged", &WebPicker::sliderChanged)
+        .function("command", &WebPicker::command)
         .function("selectedBox", &WebPicker::selectedBox);
 }

@@ -126,17 +126,6 @@ Json Point(int x, int y)
     return Json::Object().number("x", x).number("y", y);
 }
 
-// The channel whose slider or level label this is, or -1.
-int ChannelOf(const design::Control& control)
-{
-    for (int c = 0; c < picker::kChannelCount; ++c) {
-        const auto& channel = design::kChannels[static_cast<std::size_t>(c)];
-        if (control.name == channel.slider || control.name == channel.level)
-            return c;
-    }
-    return -1;
-}
-
 Json Control(const design::Control& control)
 {
     Json plan = Json::Object();
@@ -167,9 +156,10 @@ Json Control(const design::Control& control)
         .text("handler", control.handler)
         .text("accessibleName", control.shownAccessibleName())
         .text("accessibleDescription", control.accessibleDescription);
-    const int channel = ChannelOf(control);
-    if (channel >= 0)
-        plan.number("channel", channel);
+    if (const auto channel = design::ChannelOf(control.name))
+        plan.number("channel", static_cast<int>(*channel));
+    if (control.command)
+        plan.number("command", static_cast<int>(*control.command));
     if (control.kind == design::Kind::ScrollBar)
         plan.number("minimum", 0).number("maximum", picker::kLevelCount - 1);
     if (control.kind == design::Kind::TextBox) {
@@ -180,7 +170,7 @@ Json Control(const design::Control& control)
     return plan;
 }
 
-Json Window(const design::Window& window, std::string_view handler = {})
+Json Window(const design::Window& window)
 {
     const design::Rect client = design::Pixels(design::ClientArea(window));
     Json plan = Json::Object();
@@ -194,15 +184,30 @@ Json Window(const design::Window& window, std::string_view handler = {})
     for (const design::Control& control : window.controls)
         controls.push(Control(control));
     plan.value("controls", controls);
-    if (!handler.empty())
-        plan.text("handler", handler);
     return plan;
 }
 
+const char* ActionName(design::MenuAction action)
+{
+    switch (action) {
+    case design::MenuAction::OpenSubmenu:
+        return "openSubmenu";
+    case design::MenuAction::ShowWindow:
+        return "showWindow";
+    case design::MenuAction::EndProgram:
+        return "endProgram";
+    }
+    return "";
+}
+
+// An entry with what choosing it does: the window it shows goes by its
+// place among the information windows.
 Json MenuEntry(const design::MenuEntry& entry)
 {
     Json plan = Json::Object();
-    plan.text("name", entry.name).text("caption", entry.caption).text("handler", entry.handler);
+    plan.text("name", entry.name).text("caption", entry.caption).text("action", ActionName(entry.action));
+    if (entry.action == design::MenuAction::ShowWindow)
+        plan.number("window", static_cast<int>(entry.window));
     return plan;
 }
 
@@ -215,7 +220,7 @@ std::string DesignForPage()
         if (!entry.under.empty())
             continue;
         Json item = MenuEntry(entry);
-        if (entry.handler.empty()) {
+        if (entry.action == design::MenuAction::OpenSubmenu) {
             Json entries = Json::Array();
             for (const design::MenuEntry& sub : design::kMenu) {
                 if (sub.under == entry.name)
@@ -226,16 +231,9 @@ std::string DesignForPage()
         menu.push(item);
     }
 
-    // Each information window with the handler of the menu entry that shows it.
     Json infoWindows = Json::Array();
-    for (int which = 0; which < design::kInfoWindowCount; ++which) {
-        std::string_view handler;
-        for (const design::MenuEntry& entry : design::kMenu) {
-            if (entry.opens == which)
-                handler = entry.handler;
-        }
-        infoWindows.push(Window(design::InfoWindow(which), handler));
-    }
+    for (int which = 0; which < design::kInfoWindowCount; ++which)
+        infoWindows.push(Window(design::InfoWindow(which)));
 
     return Json::Object()
         .value("mainWindow", Window(design::kForm1))

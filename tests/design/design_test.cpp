@@ -85,16 +85,19 @@ TEST(DesignTest, TabPlacesAreUniqueAndComplete)
 }
 
 // The menu opens About and then each advert window in the order of the
-// books, every advert entry captioned as its window.
+// books, every advert entry captioned as its window; Exit alone ends the
+// program, and Adverts alone opens a submenu.
 TEST(DesignTest, MenuEntriesOpenTheirWindows)
 {
     std::vector<int> opened;
     for (const MenuEntry& entry : kMenu) {
-        EXPECT_EQ(entry.handler.empty(), entry.name == "adverts") << entry.name;
-        if (entry.opens >= 0) {
-            opened.push_back(entry.opens);
+        EXPECT_EQ(entry.action == MenuAction::OpenSubmenu, entry.name == "adverts") << entry.name;
+        EXPECT_EQ(entry.action == MenuAction::EndProgram, entry.name == "exit") << entry.name;
+        EXPECT_EQ(entry.handler.empty(), entry.action == MenuAction::OpenSubmenu) << entry.name;
+        if (entry.action == MenuAction::ShowWindow) {
+            opened.push_back(static_cast<int>(entry.window));
             if (entry.under == "adverts") {
-                EXPECT_EQ(entry.caption, InfoWindow(entry.opens).caption);
+                EXPECT_EQ(entry.caption, InfoWindow(entry.window).caption);
             }
             EXPECT_EQ(entry.handler, std::string(entry.name) + "_Click");
         }
@@ -136,4 +139,19 @@ TEST(DesignTest, EachAdvertShowsEveryTopicOfItsBook)
         }
         EXPECT_EQ(shown, advert.book->topicCount()) << advert.window.name;
     }
+}
+
+// Each button runs a grid command of its own: no command is reached twice,
+// and a click handler's designer name follows its button's.
+TEST(DesignTest, EachButtonRunsACommandOfItsOwn)
+{
+    std::set<picker::Command> commands;
+    for (const Control& control : kForm1.controls) {
+        if (control.kind != Kind::Button)
+            continue;
+        ASSERT_TRUE(control.command.has_value()) << control.name;
+        EXPECT_TRUE(commands.insert(*control.command).second) << control.name;
+        EXPECT_EQ(control.handler, std::string(control.name) + "_Click");
+    }
+    EXPECT_EQ(static_cast<int>(commands.size()), kButtonCount);
 }

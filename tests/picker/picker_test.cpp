@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 
 using namespace picker;
 using Log = std::vector<std::string>;
@@ -25,7 +24,7 @@ protected:
     PickerTest()
     {
         controls.onChange = [this](Channel channel) { picker.sliderChanged(channel); };
-        picker.Form_Load();
+        picker.load();
     }
 
     // Puts the sliders somewhere without going through the picker.
@@ -89,7 +88,7 @@ TEST_F(PickerTest, SelectingABoxRunsTheCascadeWriteByWrite)
     controls.boxes[5] = 26367;
     controls.values[5].caption = "FF6600";
 
-    picker.Text1_Click(5);
+    picker.boxClicked(5);
 
     const Log expected = {
         "value 0 back FFFFFF",
@@ -117,17 +116,12 @@ TEST_F(PickerTest, SelectingABoxRunsTheCascadeWriteByWrite)
     expectInvariants();
 }
 
-// A second picker on controls of its own, whose sliders run its named
-// change handlers, to hold one way in against another.
-struct NamedPicker {
-    NamedPicker()
+// A second picker on controls of its own, to hold one way in against another.
+struct OtherPicker {
+    OtherPicker()
     {
-        controls.onChange = [this](Channel channel) {
-            const std::map<Channel, void (Picker::*)()> handlers = {{Channel::Red, &Picker::HScroll1_Change},
-                {Channel::Green, &Picker::HScroll2_Change}, {Channel::Blue, &Picker::HScroll3_Change}};
-            (picker.*handlers.at(channel))();
-        };
-        picker.Form_Load();
+        controls.onChange = [this](Channel channel) { picker.sliderChanged(channel); };
+        picker.load();
     }
 
     RecordingControls controls;
@@ -137,41 +131,12 @@ struct NamedPicker {
 
 TEST_F(PickerTest, ClickingAValueLabelDoesExactlyWhatClickingItsBoxDoes)
 {
-    NamedPicker other;
+    OtherPicker other;
     for (const std::int16_t index : {1, 4, 1, 2, 7}) {
-        picker.Text1_Click(index);
-        other.picker.Lblvalues_Click(index);
+        picker.boxClicked(index);
+        other.picker.valueClicked(index);
     }
     EXPECT_EQ(controls.log, other.controls.log);
-}
-
-// The buttons' and sliders' named handlers do exactly what the indexed
-// entries do, write for write.
-TEST_F(PickerTest, NamedHandlersDoWhatTheIndexedEntriesDo)
-{
-    NamedPicker other;
-    const std::pair<void (Picker::*)(), Command> buttons[] = {{&Picker::Command1_Click, Command::White},
-        {&Picker::Command2_Click, Command::Black}, {&Picker::Command3_Click, Command::Grey},
-        {&Picker::Command4_Click, Command::Random}, {&Picker::Command5_Click, Command::Reset}};
-    for (int k = 0; k < kDrawsPerRandom; ++k)
-        random.values.push_back(ValueFor(k % 6));
-    other.random.values = random.values;
-    for (const auto& [named, command] : buttons) {
-        picker.Text1_Click(5);
-        other.picker.Text1_Click(5);
-        picker.command(command);
-        (other.picker.*named)();
-        // The slider changes along the way ran the named change handlers on
-        // the other side; here they move each slider by hand too.
-        for (const Channel channel : {Channel::Red, Channel::Green, Channel::Blue}) {
-            const int position = controls.sliderPosition(channel);
-            controls.setSliderPosition(channel, (position + 1) % 6);
-            other.controls.setSliderPosition(channel, (position + 1) % 6);
-        }
-        EXPECT_EQ(controls.log, other.controls.log) << "Command" << static_cast<int>(command) + 1;
-    }
-    EXPECT_EQ(random.taken, kDrawsPerRandom);
-    EXPECT_EQ(other.random.taken, kDrawsPerRandom);
 }
 
 TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighlight)
@@ -179,7 +144,7 @@ TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighligh
     for (const std::int16_t index : {4, 6, 8, 2}) {
         controls.log.clear();
         const std::int16_t before = picker.selectedBox();
-        picker.Text1_Click(index);
+        picker.boxClicked(index);
         const std::string was = std::to_string(before), now = std::to_string(index);
         const Log expected = {
             "value " + was + " back FFFFFF",
@@ -203,11 +168,11 @@ TEST_F(PickerTest, AfterStartUpSelectingAReferenceOrBlackBoxMovesOnlyTheHighligh
 
 TEST_F(PickerTest, ReselectingTheSelectedBoxOnlyRedrawsTheHighlight)
 {
-    picker.Text1_Click(0);
+    picker.boxClicked(0);
     EXPECT_EQ(controls.values[0].backColour, kHighlightGrey); // was the darker start highlight
     const auto boxes = controls.boxes;
     controls.log.clear();
-    picker.Text1_Click(0);
+    picker.boxClicked(0);
     EXPECT_EQ(controls.boxes, boxes);
     for (const std::string& write : controls.log)
         EXPECT_EQ(write.find("box "), std::string::npos) << write;
@@ -216,11 +181,11 @@ TEST_F(PickerTest, ReselectingTheSelectedBoxOnlyRedrawsTheHighlight)
 
 TEST_F(PickerTest, AReferenceBoxSelectedFromWhiteSlidersPassesThroughTheCascadeToBlack)
 {
-    picker.Text1_Click(1); // white: sliders to 5, 5, 5
+    picker.boxClicked(1); // white: sliders to 5, 5, 5
     expectSliders(5, 5, 5);
     controls.log.clear();
 
-    picker.Text1_Click(4);
+    picker.boxClicked(4);
 
     Log boxWrites;
     for (const std::string& write : controls.log)
@@ -237,7 +202,7 @@ TEST_F(PickerTest, AReferenceBoxSelectedFromWhiteSlidersPassesThroughTheCascadeT
 TEST_F(PickerTest, AReferenceBoxLosesItsReferenceWhenOnlyBlueMoves)
 {
     placeSliders(0, 0, 3);
-    picker.Text1_Click(6);
+    picker.boxClicked(6);
     EXPECT_EQ(controls.boxes[6], 0);
     EXPECT_EQ(std::count(controls.log.begin(), controls.log.end(), "box 6 = 0"), 1);
     expectInvariants();
@@ -245,7 +210,7 @@ TEST_F(PickerTest, AReferenceBoxLosesItsReferenceWhenOnlyBlueMoves)
 
 TEST_F(PickerTest, LoadSlidersReadsTheColourOnceBeforeTheCascadeRecoloursIt)
 {
-    picker.Text1_Click(3); // white, sliders at 0, 0, 0
+    picker.boxClicked(3); // white, sliders at 0, 0, 0
     // Blue goes first, and the box it leaves behind is blue only.
     EXPECT_EQ(controls.log[4], "slider blue = 5");
     EXPECT_EQ(controls.log[6], "box 3 = FF0000");
@@ -257,11 +222,11 @@ TEST_F(PickerTest, LoadSlidersReadsTheColourOnceBeforeTheCascadeRecoloursIt)
 
 TEST_F(PickerTest, SelectingAPickerColourWhoseBlueAloneDiffersWritesItBackOnce)
 {
-    picker.Text1_Click(1); // sliders 5, 5, 5
+    picker.boxClicked(1); // sliders 5, 5, 5
     controls.boxes[7] = ComposeColour(5, 5, 2);
     controls.values[7].caption = "FFFF66";
     controls.log.clear();
-    picker.Text1_Click(7);
+    picker.boxClicked(7);
     EXPECT_EQ(std::count(controls.log.begin(), controls.log.end(), "box 7 = 66FFFF"), 1);
     EXPECT_EQ(std::count_if(controls.log.begin(), controls.log.end(),
                   [](const std::string& w) { return w.rfind("box ", 0) == 0; }),
@@ -301,11 +266,11 @@ constexpr ColourValue W = kWhite, B = kBlack, G = kGrey;
 TEST_P(GridCommandTest, LeavesTheGridSlidersAndHighlightInLine)
 {
     const FillCase& c = GetParam();
-    picker.Text1_Click(4);
+    picker.boxClicked(4);
     controls.setSliderPosition(Channel::Red, 1);
     controls.setSliderPosition(Channel::Green, 2);
     controls.setSliderPosition(Channel::Blue, 3);
-    picker.Text1_Click(c.selected);
+    picker.boxClicked(c.selected);
 
     picker.command(c.command);
 
@@ -332,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, GridCommandTest,
 
 TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
 {
-    picker.Command1_Click();
+    picker.command(Command::White);
     controls.log.clear();
-    picker.Command1_Click();
+    picker.command(Command::White);
     // Only the body's nine box writes: no change handler recoloured anything.
     EXPECT_EQ(std::count_if(controls.log.begin(), controls.log.end(),
                   [](const std::string& w) { return w.rfind("box ", 0) == 0; }),
@@ -344,7 +309,7 @@ TEST_F(PickerTest, WhiteOnAnAllWhiteGridRunsNoChangeHandler)
 
 TEST_F(PickerTest, ResetStraightAfterStartUpReplacesTheReferencesAndTheStartHighlight)
 {
-    picker.Command5_Click();
+    picker.command(Command::Reset);
     EXPECT_EQ(controls.boxes[0], kBlack);
     EXPECT_EQ(controls.boxes[4], kBlack);
     EXPECT_EQ(controls.values[0].backColour, kHighlightGrey);
@@ -358,9 +323,9 @@ TEST_F(PickerTest, RandomPutsTheColourOfEachLaterPassIntoTheBoxBefore)
     // 30 values: pass i draws levels (i % 6, (i + 1) % 6, (i + 3) % 6).
     for (int i = 0; i < 10; ++i)
         scriptLevels({i % 6, (i + 1) % 6, (i + 3) % 6});
-    picker.Text1_Click(3);
+    picker.boxClicked(3);
 
-    picker.Command4_Click();
+    picker.command(Command::Random);
 
     EXPECT_EQ(random.taken, 30);
     for (int k = 0; k < 9; ++k) {
@@ -377,8 +342,8 @@ TEST_F(PickerTest, RandomPutsTheColourOfEachLaterPassIntoTheBoxBefore)
 
 TEST_F(PickerTest, RandomWithOnlyZerosBlacksTheGrid)
 {
-    picker.Command1_Click();
-    picker.Command4_Click();
+    picker.command(Command::White);
+    picker.command(Command::Random);
     for (int k = 0; k < 9; ++k)
         expectBoxHolds(k, 0, 0, 0);
     expectSliders(0, 0, 0);
@@ -391,7 +356,7 @@ TEST_F(PickerTest, RandomLosesTheFirstPassAndKeepsARepeatedPass)
     // Pass 0 draws 1, 2, 3 and pass 1 draws 4, 4, 4; pass 2 repeats pass 1,
     // so none of its slider settings runs a change handler.
     scriptLevels({1, 2, 3, 4, 4, 4, 4, 4, 4, 0, 1, 2});
-    picker.Command4_Click();
+    picker.command(Command::Random);
     expectBoxHolds(0, 4, 4, 4);
     expectBoxHolds(1, 4, 4, 4);
     expectBoxHolds(2, 0, 1, 2);
@@ -402,10 +367,10 @@ TEST_F(PickerTest, RandomLosesTheFirstPassAndKeepsARepeatedPass)
 
 TEST_F(PickerTest, RandomTwiceRecolorsBox8BeforeBox0)
 {
-    picker.Command4_Click();
+    picker.command(Command::Random);
     controls.log.clear();
     scriptLevels({2, 2, 2});
-    picker.Command4_Click();
+    picker.command(Command::Random);
     ASSERT_GE(controls.log.size(), 5u);
     // The second click's first pass recolours box 8 first, as soon as red moves.
     const auto firstBoxWrite = std::find_if(controls.log.begin(), controls.log.end(),

@@ -9,8 +9,6 @@ namespace reliability {
 namespace {
 
 const char* const kCommandNames[] = {"White", "Black", "Grey", "Random", "Reset"};
-const char* const kWindowNames[] = {"About", "Adverts entry 1", "Adverts entry 2", "Adverts entry 3"};
-static_assert(std::size(kWindowNames) == kInfoWindowCount);
 static_assert(std::size(kCommandNames) == kCommandCount);
 const char* const kPartNames[]
     = {"left arrow", "right arrow", "trough left of the thumb", "trough right of the thumb"};
@@ -20,6 +18,12 @@ const char* const kButtonNames[] = {"", "right-", "middle-"};
 const char* const kSelectionNames[] = {"the clipboard", "the primary selection"};
 const char* const kViaNames[]
     = {"Ctrl+V", "Shift+Insert", "the Paste entry of its edit menu", "a middle click"};
+
+// About, then the adverts by their place in their menu.
+std::string WindowName(int w)
+{
+    return w == 0 ? "About" : "Adverts entry " + std::to_string(w);
+}
 
 std::string Quoted(const std::string& text, std::size_t limit = 40)
 {
@@ -108,11 +112,11 @@ std::string Describe(const Event& e)
         return "paste " + std::to_string(e.text.size()) + " bytes " + Quoted(e.text)
             + " into the focused box";
     case Action::Open:
-        return std::string("choose ") + kWindowNames[e.index] + " from the menu bar";
+        return std::string("choose ") + WindowName(e.index) + " from the menu bar";
     case Action::CancelMenu:
         return "open the Adverts menu and leave it with Escape";
     case Action::Close:
-        return std::string("close the window of ") + kWindowNames[e.index];
+        return std::string("close the window of ") + WindowName(e.index);
     case Action::Resize:
         return "shrink the main window to " + std::to_string(e.x) + "x" + std::to_string(e.y)
             + ", maximise it, and restore it";

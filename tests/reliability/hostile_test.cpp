@@ -158,10 +158,8 @@ void HostileTest::squeezingAndMaximisingMovesNothing()
 void HostileTest::openingAndClosingLeavesMemoryFlat_data()
 {
     QTest::addColumn<int>("which");
-    QTest::newRow("About") << static_cast<int>(ui::InfoWindowId::About);
-    QTest::newRow("Advert1") << static_cast<int>(ui::InfoWindowId::Advert1);
-    QTest::newRow("Advert2") << static_cast<int>(ui::InfoWindowId::Advert2);
-    QTest::newRow("Advert3") << static_cast<int>(ui::InfoWindowId::Advert3);
+    for (int which = 0; which < design::kInfoWindowCount; ++which)
+        QTest::newRow(design::InfoWindow(which).name.data()) << which;
 }
 
 void HostileTest::openingAndClosingLeavesMemoryFlat()

@@ -24,12 +24,13 @@ enum Channel { kRed = 0, kGreen = 1, kBlue = 2 };
 inline constexpr int kChannelCount = 3;
 enum class Command { White, Black, Grey, Random, Reset };
 inline constexpr int kCommandCount = 5;
-inline constexpr int kInfoWindowCount = 4; // About, then the three adverts in menu order
+// About, then one a book in menu order: how many books there are is the
+// design's to say.
+inline constexpr int kInfoWindowCount = design::kInfoWindowCount;
 inline constexpr int kDrawsPerRandom = 30;
 static_assert(kBoxCount == design::kBoxCount);
 static_assert(kChannelCount == static_cast<int>(design::kChannels.size()));
 static_assert(kCommandCount == design::kButtonCount);
-static_assert(kInfoWindowCount == design::kInfoWindowCount);
 
 struct Levels {
     std::array<int, 3> at {}; // indexed by Channel

@@ -318,7 +318,7 @@ std::optional<Failure> Player::perform(const Event& e)
     case Action::CancelMenu:
         return cancelMenu();
     case Action::Close: {
-        QWidget* window = m_window->infoWindows().window(kInfoWindows[e.index]);
+        QWidget* window = m_window->infoWindows().window(InfoWindowAt(e.index));
         if (!window)
             return Failure {"windows", "the window to close is not open"};
         window->windowHandle()->close(); // as its close box does
@@ -404,14 +404,14 @@ std::optional<Failure> Player::openAdvertsMenu()
 std::optional<Failure> Player::openFromMenu(int which)
 {
     if (which == 0) {
-        QAction* about = m_menuBar->findChild<QAction*>(kWindowObjects[0]);
+        QAction* about = m_menuBar->findChild<QAction*>(EntryShowing(0));
         clickAt(m_handle, Qt::LeftButton,
             m_menuBar->mapTo(m_window.get(), m_menuBar->actionGeometry(about).center()));
         return std::nullopt;
     }
     if (auto failure = openAdvertsMenu())
         return failure;
-    QAction* entry = m_adverts->findChild<QAction*>(kWindowObjects[which]);
+    QAction* entry = m_adverts->findChild<QAction*>(EntryShowing(which));
     if (!entry)
         entry = m_adverts->actions().value(which - 1);
     clickAt(m_adverts->windowHandle(), Qt::LeftButton, m_adverts->actionGeometry(entry).center());

@@ -74,11 +74,21 @@ private:
 // the menu bar's keyboard mode) can be played.
 bool OnRealDisplay();
 
-// The information windows in the model's order, and the object names of
-// the menu entries that open them.
-inline constexpr ui::InfoWindowId kInfoWindows[] = {
-    ui::InfoWindowId::About, ui::InfoWindowId::Advert1, ui::InfoWindowId::Advert2, ui::InfoWindowId::Advert3};
-inline constexpr const char* kWindowObjects[] = {"help", "advert1", "advert2", "advert3"};
+// The information window in the model's place w (the design's order, which
+// the model's count agrees with), and the object name of the menu entry
+// that shows it.
+constexpr ui::InfoWindowId InfoWindowAt(int w)
+{
+    return static_cast<ui::InfoWindowId>(w);
+}
+inline QString EntryShowing(int w)
+{
+    for (const design::MenuEntry& entry : design::kMenu) {
+        if (entry.action == design::MenuAction::ShowWindow && entry.window == InfoWindowAt(w))
+            return QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    }
+    return {};
+}
 
 class Player {
 public:

@@ -267,9 +267,9 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
             std::to_string(visible) + " windows are open, the model has "
                 + std::to_string(1 + m_model.openCount()));
     for (int w = 0; w < kInfoWindowCount; ++w)
-        if ((m_window->infoWindows().window(kInfoWindows[w]) != nullptr) != m_model.isOpen(w))
+        if ((m_window->infoWindows().window(InfoWindowAt(w)) != nullptr) != m_model.isOpen(w))
             note("windows",
-                std::string("information window ") + kWindowObjects[w]
+                std::string("information window ") + EntryShowing(w).toStdString()
                     + (m_model.isOpen(w) ? " should be open" : " should be closed"));
     if (!m_window->isVisible() || m_window->size() != m_size)
         note("layout", "the main window is hidden or has changed its size");

@@ -144,3 +144,29 @@ class Session:
                 process.wait()
         shutil.rmtree(self.dir, ignore_errors=True)
         return False
+
+
+class Stop(Exception):
+    """A failed check after which the later ones have nothing left to check."""
+
+
+def run_each(checks):
+    """Runs each (name, check) in turn, printing PASS or FAIL with its name, then
+    the count. A check passes by returning (what it returns, if anything, is
+    printed after PASS) and fails by raising: the rest still run, as they say
+    more, unless it raised Stop. Returns how many failed."""
+    started = time.monotonic()
+    failed = 0
+    for name, check in checks:
+        try:
+            said = check()
+        except Stop as error:
+            print(f"FAIL {name}: {error}; the rest not run")
+            return failed + 1
+        except Exception as error:  # report and go on
+            failed += 1
+            print(f"FAIL {name}: {type(error).__name__}: {error}")
+            continue
+        print(f"PASS {name}" if said is None else f"PASS {name}: {said}")
+    print(f"{len(checks) - failed} passed, {failed} failed ({time.monotonic() - started:.1f} s)")
+    return failed

@@ -240,38 +240,35 @@ def matches(heard, expected):
 
 
 def walk(desktop, program):
-    started = time.monotonic()
     mark = len(desktop.heard())
     desktop.run_program(program)
-    failed = 0
-    for step, keys, expected in WALK:
-        if EXPLORE:
+    if EXPLORE:
+        for step, keys, _ in WALK:
             print(f"---- {step}: {keys}")
             press(keys)
             time.sleep(3)
             heard = desktop.heard()[mark:]
             print(f"  {heard}")
             mark += len(heard)
-            continue
-        press(keys)
+        return 0
 
-        def arrived():
-            return len(desktop.heard()) - mark >= len(expected)
+    def step(name, keys, expected):
+        def check():
+            nonlocal mark
+            press(keys)
+            try:
+                wait_until(lambda: len(desktop.heard()) - mark >= len(expected), f"Orca to speak after {name}")
+            except AssertionError as error:
+                # What comes later would be heard out of step.
+                raise session.Stop(f"{error}; heard {desktop.heard()[mark:]}") from error
+            heard = desktop.heard()[mark:mark + len(expected)]
+            mark += len(expected)
+            if not matches(heard, expected):
+                raise AssertionError(f"\n  expected {expected}\n  heard    {heard}")
+            return heard
+        return check
 
-        try:
-            wait_until(arrived, f"Orca to speak after {step}")
-        except AssertionError as error:
-            print(f"FAIL {step}: {error}; heard {desktop.heard()[mark:]}")
-            return 1
-        heard = desktop.heard()[mark:mark + len(expected)]
-        mark += len(expected)
-        if matches(heard, expected):
-            print(f"PASS {step}: {heard}")
-        else:
-            failed += 1
-            print(f"FAIL {step}:\n  expected {expected}\n  heard    {heard}")
-    print(f"{len(WALK) - failed} steps as expected, {failed} not ({time.monotonic() - started:.1f} s)")
-    return failed
+    return session.run_each([(name, step(name, keys, expected)) for name, keys, expected in WALK])
 
 
 if __name__ == "__main__":

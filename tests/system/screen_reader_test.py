@@ -16,7 +16,6 @@ dbus-daemon and at-spi2-core.
 
 import os
 import sys
-import time
 import warnings
 
 import gi
@@ -402,19 +401,9 @@ class Checks:
 
 
 def run_checks(desktop, program):
-    started = time.monotonic()
     checks = Checks(desktop, program)
     names = [n for n in Checks.__dict__ if n.startswith("check_")]
-    failed = 0
-    for name in names:
-        try:
-            getattr(checks, name)()
-            print(f"PASS {name}")
-        except Exception as error:  # report and go on: later checks say more
-            failed += 1
-            print(f"FAIL {name}: {type(error).__name__}: {error}")
-    print(f"{len(names) - failed} passed, {failed} failed ({time.monotonic() - started:.1f} s)")
-    return failed
+    return session.run_each([(name, getattr(checks, name)) for name in names])
 
 
 if __name__ == "__main__":

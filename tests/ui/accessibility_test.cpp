@@ -172,12 +172,12 @@ void AccessibilityTest::eachBoxIsOneEditableTextDescribedByItsHexCode()
         }
     };
     w.scriptRandom();
-    w.window.Command4_Click();
+    w.window.command(picker::Command::Random);
     expectCodes("Random");
-    w.window.Text1_Click(2);
+    w.window.boxClicked(2);
     w.slider(0)->setValue(3);
     expectCodes("box 2's red set to 99");
-    w.window.Command3_Click();
+    w.window.command(picker::Command::Grey);
     expectCodes("Grey");
 }
 
@@ -249,18 +249,18 @@ void AccessibilityTest::theSelectedStateFollowsTheHighlight()
         QCOMPARE(w.window.picker().selectedBox(), selected);
     };
     expectSelected(0, "start");
-    w.window.Text1_Click(3);
+    w.window.boxClicked(3);
     expectSelected(3, "a click on box 3");
-    w.window.Command1_Click();
+    w.window.command(picker::Command::White);
     expectSelected(3, "White");
-    w.window.Lblvalues_Click(6);
+    w.window.valueClicked(6);
     expectSelected(6, "a click on hex code 6");
-    w.window.Text1_Click(6);
+    w.window.boxClicked(6);
     expectSelected(6, "a click on the selected box");
     w.scriptRandom();
-    w.window.Command4_Click();
+    w.window.command(picker::Command::Random);
     expectSelected(8, "Random, whose last pass selects box 8");
-    w.window.Command5_Click();
+    w.window.command(picker::Command::Reset);
     expectSelected(8, "Reset");
 }
 
@@ -283,8 +283,8 @@ void AccessibilityTest::pressDoesExactlyWhatAClickDoes()
     Window clicked;
     for (Window* w : {&pressed, &clicked}) {
         w->scriptRandom();
-        w->window.Command4_Click();
-        w->window.Text1_Click(4);
+        w->window.command(picker::Command::Random);
+        w->window.boxClicked(4);
     }
     QCOMPARE(pressed.reading(), clicked.reading());
 
@@ -400,7 +400,7 @@ void AccessibilityTest::slidersDescribeTheLevelTheWindowShows()
         }
     };
     expectLevels("start");
-    w.window.Text1_Click(1); // white: every slider to FF
+    w.window.boxClicked(1); // white: every slider to FF
     expectLevels("box 2 selected");
     w.slider(1)->triggerAction(QAbstractSlider::SliderSingleStepSub);
     expectLevels("a step down of green");
@@ -412,9 +412,9 @@ void AccessibilityTest::informationWindowsAreDialogsReadSectionBySection()
     // Orca presents a dialog as it opens by reading its labels; a plain
     // window of its own would be a filler, of which it says only the title.
     Window& w = *m_window;
-    w.window.help_Click();
-    w.window.advert1_Click();
-    for (const InfoWindowId which : {InfoWindowId::About, InfoWindowId::Advert1}) {
+    for (const InfoWindowId which : {InfoWindowId::About, design::AdvertWindow(0)})
+        w.window.infoWindows().show(which);
+    for (const InfoWindowId which : {InfoWindowId::About, design::AdvertWindow(0)}) {
         InfoWindow* window = w.window.infoWindows().window(which);
         QVERIFY(window);
         QAccessibleInterface* iface = Interface(window);

@@ -1,7 +1,7 @@
 // The About and advert windows: every control against the real widgets,
 // each window's caption, size and font, what their edges cut off, and the
 // opener's rules: one copy of each, rebuilt after a close.
-#include "designtexts.h"
+#include "design.h"
 #include "frame.h"
 #include "infowindowopener.h"
 #include "label.h"
@@ -18,59 +18,37 @@ using ui::InfoWindowId;
 
 namespace {
 
-// Point sizes as the shipped font renders them, in pixels.
-constexpr int kPx825 = 11;
-constexpr int kPx975 = 13;
-constexpr int kPx12 = 16;
-constexpr int kPx135 = 18;
-
-constexpr int kPaleYellow = 0x00C0FFFF;
-constexpr int kDeepYellow = 0x0080FFFF;
-
 enum Kind { Transparent, Opaque, FrameBox, PictureBox };
 
-// Each window's object name, by InfoWindowId: About opens Form3, and the
-// Adverts entries in menu order Form5, Form4 and Form2.
-const char* const kFormNames[] = {"Form3", "Form5", "Form4", "Form2"};
-
-const char* FormName(InfoWindowId which)
+const design::Window& Design(InfoWindowId which)
 {
-    return kFormNames[static_cast<int>(which)];
+    return design::InfoWindow(which);
 }
 
-// Where an advert window puts each part of the plan all three share, in
-// twips, and the window's own font.
-struct AdvertPlaces {
-    InfoWindowId which;
-    int windowFontPx;
-    QRect title; // Label1
-    QRect authors; // Label2
-    QRect cover; // Image1
-    const char* coverPicture;
-    QRect introduction; // Label3
-    QPoint firstTopic; // Label4, then one label a line, 360 twips apart
-    int topics;
-    std::optional<QRect> closing; // Label9: further subjects
-    std::optional<QRect> review; // Label9: a quotation from a review
-    QRect isbn; // Label11
-    std::optional<QRect> reviewSource; // Label10
-    QRect footer; // Label12
-};
+// Each window's object name is its designer's name.
+const char* FormName(InfoWindowId which)
+{
+    return Design(which).name.data();
+}
 
-const AdvertPlaces kAdvertPlaces[] = {
-    {InfoWindowId::Advert1, kPx825, QRect(240, 120, 6975, 495), QRect(240, 480, 4455, 375),
-        QRect(240, 1080, 1680, 2505), ":/images/cover1.gif", QRect(2280, 960, 4815, 615), QPoint(2520, 1560),
-        5, std::nullopt, QRect(2280, 3360, 4815, 1335), QRect(240, 3720, 1695, 495),
-        QRect(3360, 4440, 2655, 375), QRect(240, 4800, 7095, 255)},
-    {InfoWindowId::Advert2, kPx135, QRect(360, 240, 6975, 495), QRect(360, 600, 4455, 1215),
-        QRect(360, 1200, 1680, 2505), ":/images/cover2.jpg", QRect(2400, 1200, 4815, 615), QPoint(2640, 1800),
-        5, QRect(2400, 3720, 4815, 855), std::nullopt, QRect(360, 3840, 1695, 495), std::nullopt,
-        QRect(120, 4800, 7095, 255)},
-    {InfoWindowId::Advert3, kPx825, QRect(240, 240, 6975, 495), QRect(240, 600, 4455, 495),
-        QRect(120, 1800, 2130, 1485), ":/images/cover3.jpg", QRect(2520, 1080, 4815, 1455),
-        QPoint(2880, 2640), 6, std::nullopt, std::nullopt, QRect(120, 3360, 2175, 495), std::nullopt,
-        QRect(240, 4920, 7095, 255)},
-};
+QString Q(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor Colour(picker::ColourValue value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// Every information window, in the order the menu shows them.
+QList<InfoWindowId> AllWindows()
+{
+    QList<InfoWindowId> all;
+    for (int which = 0; which < design::kInfoWindowCount; ++which)
+        all << static_cast<InfoWindowId>(which);
+    return all;
+}
 
 QWidget* Control(QWidget* window, const QString& name)
 {
@@ -120,10 +98,10 @@ private slots:
     void reopenedAfterCloseIsBuiltAfresh_data();
     void reopenedAfterCloseIsBuiltAfresh();
     void reopenedBeforeTheClosedOneIsDeleted();
-    void allFourOpenTogether();
+    void allOpenTogether();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
-    void footerIsTheSameInAllThree();
+    void footerIsTheSameInEveryAdvert();
     void ownerDeletesWindowsStillOpen();
 };
 
@@ -140,71 +118,31 @@ void InfoWindowsTest::everyControlStandsAtItsPlace_data()
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QString>("content"); // text, caption, or picture resource
 
-    const auto row = [](InfoWindowId which, const char* name, const char* container, QRect twips, int fontPx,
-                         bool ownFont, Kind kind, int back, bool centred, const QString& content) {
-        QTest::addRow("%s/%s", FormName(which), name)
-            << which << QString::fromLatin1(name)
-            << QString::fromLatin1(*container ? container : FormName(which)) << twips << fontPx << ownFont
-            << int(kind) << back << centred << content;
-    };
-    const auto label = [&](InfoWindowId which, const char* name, const char* container, QRect twips,
-                           int fontPx, bool ownFont, const QString& text) {
-        row(which, name, container, twips, fontPx, ownFont, Transparent, 0, false, text);
-    };
-    const auto frame = [&](const char* name, QRect twips, const char* caption) {
-        row(InfoWindowId::About, name, "", twips, kPx135, true, FrameBox, kPaleYellow, false,
-            QString::fromLatin1(caption));
-    };
-    const auto picture = [&](InfoWindowId which, QRect twips, const char* resource) {
-        row(which, "Image1", "", twips, 0, false, PictureBox, 0, false, QString::fromLatin1(resource));
-    };
-
-    // The About window: frames with big captions, texts in the window's font.
-    const InfoWindowId about = InfoWindowId::About;
-    picture(about, QRect(1440, 120, 5400, 1140), ":/images/banner.gif");
-    frame("Frame2", QRect(120, 1440, 3975, 1695), "What this program does");
-    label(about, "Label2", "Frame2", QRect(240, 480, 3615, 1095), kPx825, false, texts::AboutWhatItDoes());
-    frame("Frame3", QRect(120, 3240, 3975, 3375), "How to use it");
-    label(about, "Label3", "Frame3", QRect(240, 480, 3615, 3015), kPx825, false, texts::AboutHowToUse());
-    frame("Frame4", QRect(4200, 1440, 3975, 2175), "About the author");
-    label(about, "Label4", "Frame4", QRect(240, 480, 3615, 1575), kPx825, false, texts::AboutAuthor());
-    frame("Frame5", QRect(4200, 3720, 3975, 1695), "About the adverts");
-    row(about, "Label5", "Frame5", QRect(120, 480, 3735, 1095), kPx825, false, Opaque, kPaleYellow, false,
-        texts::AboutAdverts());
-    frame("Frame1", QRect(4200, 5520, 3975, 1095), "Licence");
-    label(about, "Label1", "Frame1", QRect(240, 480, 3615, 1095), kPx825, false, texts::AboutLicence());
-
-    // The advert windows. A label at the size of its window's font takes
-    // that font; any other has its own: Form4's title takes Form4's large
-    // font, and its footer has one of its own.
-    for (const AdvertPlaces& advert : kAdvertPlaces) {
-        const InfoWindowId which = advert.which;
-        const texts::BookAdvert& book
-            = texts::Book(static_cast<int>(which) - static_cast<int>(InfoWindowId::Advert1));
-        const auto text = [&](const char* name, QRect twips, int fontPx, const QString& content) {
-            label(which, name, "", twips, fontPx, fontPx != advert.windowFontPx, content);
-        };
-        const auto centred = [&](const char* name, QRect twips, int fontPx, Kind kind, int back,
-                                 const QString& content) {
-            row(which, name, "", twips, fontPx, fontPx != advert.windowFontPx, kind, back, true, content);
-        };
-        text("Label1", advert.title, kPx135, book.title);
-        text("Label2", advert.authors, kPx12, book.byline);
-        picture(which, advert.cover, advert.coverPicture);
-        text("Label3", advert.introduction, kPx975, book.introduction);
-        for (int topic = 0; topic < advert.topics; ++topic) {
-            const QByteArray name = QByteArray("Label") + QByteArray::number(4 + topic);
-            text(name.constData(), QRect(advert.firstTopic + QPoint(0, 360 * topic), QSize(4815, 375)),
-                kPx975, book.topics.value(topic));
+    // A label at the size of its window's font takes that font; any other
+    // has its own. A frame's font is its caption's.
+    for (const InfoWindowId which : AllWindows()) {
+        const design::Window& window = Design(which);
+        const int windowPx = design::FontPixels(window.fontPoints);
+        for (const design::Control& control : window.controls) {
+            const int fontPx = control.kind == design::Kind::Picture ? 0
+                : control.font.ownSize()                             ? design::FontPixels(control.font.points)
+                                                                     : windowPx;
+            Kind kind = control.opaque ? Opaque : Transparent;
+            QString content = QString::fromStdString(control.shownCaption());
+            if (control.kind == design::Kind::Frame)
+                kind = FrameBox;
+            if (control.kind == design::Kind::Picture) {
+                kind = PictureBox;
+                content = QStringLiteral(":/images/") + Q(control.picture);
+            }
+            const design::Rect& place = control.place;
+            QTest::addRow("%s/%s", FormName(which), control.name.data())
+                << which << Q(control.name) << Q(control.container.empty() ? window.name : control.container)
+                << QRect(place.left, place.top, place.width, place.height) << fontPx
+                << (kind != FrameBox && kind != PictureBox && fontPx != windowPx) << int(kind)
+                << (kind == Opaque || kind == FrameBox ? int(control.back) : 0)
+                << (control.align == design::Align::Centre) << content;
         }
-        if (advert.closing)
-            text("Label9", *advert.closing, kPx975, book.closing);
-        if (advert.review)
-            text("Label9", *advert.review, kPx975, book.review);
-        centred("Label11", advert.isbn, kPx975, Transparent, 0, QStringLiteral("ISBN ") + book.isbn);
-        if (advert.reviewSource)
-            text("Label10", *advert.reviewSource, kPx825, book.reviewSource);
-        centred("Label12", advert.footer, kPx825, Opaque, kDeepYellow, texts::AdvertFooter());
     }
 }
 
@@ -276,17 +214,14 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont_data()
     QTest::addColumn<QSize>("clientTwips");
     QTest::addColumn<int>("fontPx");
     QTest::addColumn<int>("controls");
+    QTest::addColumn<QColor>("back");
 
-    // An advert window's caption is its book's title, as on its menu entry.
-    const QSize advert(7500, 5205);
-    const auto add
-        = [](InfoWindowId which, const QString& caption, QSize clientTwips, int fontPx, int controls) {
-              QTest::newRow(FormName(which)) << which << caption << clientTwips << fontPx << controls;
-          };
-    add(InfoWindowId::About, QStringLiteral("About Huewell"), QSize(8355, 6810), kPx825, 11);
-    add(InfoWindowId::Advert1, texts::BookTitle(0), advert, kPx825, 13);
-    add(InfoWindowId::Advert2, texts::BookTitle(1), advert, kPx135, 12);
-    add(InfoWindowId::Advert3, texts::BookTitle(2), QSize(7485, 5220), kPx825, 12);
+    for (const InfoWindowId which : AllWindows()) {
+        const design::Window& window = Design(which);
+        QTest::newRow(FormName(which)) << which << Q(window.caption) << QSize(window.width, window.height)
+                                       << design::FontPixels(window.fontPoints)
+                                       << static_cast<int>(window.controls.size()) << Colour(window.back);
+    }
 }
 
 void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
@@ -296,6 +231,7 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
     QFETCH(QSize, clientTwips);
     QFETCH(int, fontPx);
     QFETCH(int, controls);
+    QFETCH(QColor, back);
 
     ui::InfoWindowOpener windows;
     QVERIFY(!windows.window(which));
@@ -311,7 +247,7 @@ void InfoWindowsTest::eachWindowHasItsCaptionSizeAndFont()
     QCOMPARE(window->size(), QSize(ui::Px(clientTwips.width()), ui::Px(clientTwips.height())));
     QCOMPARE(window->font().pixelSize(), fontPx);
     QVERIFY(window->autoFillBackground());
-    QCOMPARE(window->palette().color(window->backgroundRole()), QColor(0xFF, 0xFF, 0xC0));
+    QCOMPARE(window->palette().color(window->backgroundRole()), back);
 
     // Every control has its row in everyControlStandsAtItsPlace, and none of
     // them takes the focus.
@@ -339,11 +275,25 @@ void InfoWindowsTest::whatReachesPastAnEdgeIsCutOff_data()
     QTest::addColumn<bool>("atRight"); // else at the bottom
     QTest::addColumn<int>("overhangTwips");
 
-    QTest::newRow("Form3/Label3 by Frame3") << InfoWindowId::About << "Label3" << false << 120;
-    QTest::newRow("Form3/Label1 by Frame1") << InfoWindowId::About << "Label1" << false << 480;
-    for (int topic = 4; topic <= 9; ++topic) {
-        QTest::addRow("Form2/Label%d by the window", topic)
-            << InfoWindowId::Advert3 << QStringLiteral("Label%1").arg(topic) << true << 210;
+    // Every label that its design places past its frame's or its window's edge.
+    for (const InfoWindowId which : AllWindows()) {
+        const design::Window& window = Design(which);
+        for (const design::Control& control : window.controls) {
+            if (control.kind != design::Kind::Label)
+                continue;
+            const design::Rect area = control.container.empty()
+                ? design::ClientArea(window)
+                : design::Find(window.controls, control.container)->place;
+            const int right = control.place.left + control.place.width - area.width;
+            const int bottom = control.place.top + control.place.height - area.height;
+            const char* by = control.container.empty() ? "the window" : control.container.data();
+            if (right > 0)
+                QTest::addRow("%s/%s by %s", FormName(which), control.name.data(), by)
+                    << which << Q(control.name) << true << right;
+            if (bottom > 0)
+                QTest::addRow("%s/%s by %s", FormName(which), control.name.data(), by)
+                    << which << Q(control.name) << false << bottom;
+        }
     }
 }
 
@@ -377,8 +327,7 @@ void InfoWindowsTest::whatReachesPastAnEdgeIsCutOff()
 void InfoWindowsTest::oneCopy_data()
 {
     QTest::addColumn<InfoWindowId>("which");
-    for (const InfoWindowId which :
-        {InfoWindowId::About, InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3})
+    for (const InfoWindowId which : AllWindows())
         QTest::newRow(FormName(which)) << which;
 }
 
@@ -459,11 +408,10 @@ void InfoWindowsTest::reopenedBeforeTheClosedOneIsDeleted()
     QCOMPARE(windows.window(InfoWindowId::About), second.data());
 }
 
-void InfoWindowsTest::allFourOpenTogether()
+void InfoWindowsTest::allOpenTogether()
 {
     ui::InfoWindowOpener windows;
-    const std::array<InfoWindowId, 4> all
-        = {InfoWindowId::About, InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3};
+    const QList<InfoWindowId> all = AllWindows();
     QSet<QWidget*> distinct;
     for (InfoWindowId which : all)
         windows.show(which);
@@ -473,15 +421,14 @@ void InfoWindowsTest::allFourOpenTogether()
         QCOMPARE(window->objectName(), QString::fromLatin1(FormName(which)));
         distinct.insert(window);
     }
-    QCOMPARE(distinct.size(), 4);
+    QCOMPARE(distinct.size(), all.size());
 
     // Each closes by itself.
-    windows.window(InfoWindowId::Advert2)->close();
+    const InfoWindowId closed = design::AdvertWindow(1);
+    windows.window(closed)->close();
     DeleteClosedWindows();
-    QVERIFY(!windows.window(InfoWindowId::Advert2));
-    QVERIFY(windows.window(InfoWindowId::About));
-    QVERIFY(windows.window(InfoWindowId::Advert1));
-    QVERIFY(windows.window(InfoWindowId::Advert3));
+    for (InfoWindowId which : all)
+        QCOMPARE(windows.window(which) != nullptr, which != closed);
 }
 
 void InfoWindowsTest::textsFitTheirBoxes_data()
@@ -515,11 +462,12 @@ void InfoWindowsTest::textsFitTheirBoxes()
     }
 }
 
-void InfoWindowsTest::footerIsTheSameInAllThree()
+void InfoWindowsTest::footerIsTheSameInEveryAdvert()
 {
     ui::InfoWindowOpener windows;
     QStringList footers;
-    for (InfoWindowId which : {InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3}) {
+    for (int book = 0; book < design::kBookCount; ++book) {
+        const InfoWindowId which = design::AdvertWindow(book);
         windows.show(which);
         auto* footer = windows.window(which)->findChild<QLabel*>(QStringLiteral("Label12"));
         QVERIFY(footer);
@@ -529,8 +477,8 @@ void InfoWindowsTest::footerIsTheSameInAllThree()
             qPrintable(footer->text()));
     }
     QVERIFY(!footers.first().isEmpty());
-    QCOMPARE(footers.at(1), footers.at(0));
-    QCOMPARE(footers.at(2), footers.at(0));
+    for (const QString& footer : footers)
+        QCOMPARE(footer, footers.at(0));
 }
 
 void InfoWindowsTest::ownerDeletesWindowsStillOpen()
@@ -538,9 +486,10 @@ void InfoWindowsTest::ownerDeletesWindowsStillOpen()
     QList<QPointer<QWidget>> open;
     {
         ui::InfoWindowOpener windows;
+        const InfoWindowId lastAdvert = design::AdvertWindow(design::kBookCount - 1);
         windows.show(InfoWindowId::About);
-        windows.show(InfoWindowId::Advert3);
-        open << windows.window(InfoWindowId::About) << windows.window(InfoWindowId::Advert3);
+        windows.show(lastAdvert);
+        open << windows.window(InfoWindowId::About) << windows.window(lastAdvert);
         QVERIFY(!open.contains(nullptr));
     }
     for (const QPointer<QWidget>& window : open)

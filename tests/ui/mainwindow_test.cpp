@@ -25,6 +25,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 using namespace ui;
 using picker::ColourValue;
 using texts::BookTitle;
@@ -361,18 +364,21 @@ void MainWindowTest::typingChangesOnlyTheText()
 
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
+    // The boxes, sliders and buttons in the order of their tab places, and
+    // round to the first again.
+    std::vector<const design::Control*> stops;
+    for (const design::Control& control : design::kForm1Controls) {
+        if (control.kind == design::Kind::TextBox || control.kind == design::Kind::ScrollBar
+            || control.kind == design::Kind::Button)
+            stops.push_back(&control);
+    }
+    std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
     QStringList expected;
-    for (int i = 0; i < 9; ++i)
-        expected << QStringLiteral("Text1(%1)").arg(i);
-    expected << "Command1"
-             << "Command2"
-             << "Command3"
-             << "HScroll1"
-             << "HScroll2"
-             << "HScroll3"
-             << "Command4"
-             << "Command5"
-             << "Text1(0)";
+    for (const design::Control* control : stops) {
+        expected << (control->index < 0 ? QString::fromLatin1(control->name.data())
+                                        : QStringLiteral("%1(%2)").arg(control->name.data()).arg(control->index));
+    }
+    expected << expected.first();
     auto nameOf = [](QWidget* widget) {
         for (QWidget* w = widget; w; w = w->parentWidget())
             if (auto* box = qobject_cast<TextBox*>(w))
@@ -417,15 +423,14 @@ void MainWindowTest::menuBarHasExitAboutAndTheAdverts()
         QVERIFY(adverts[book]->shortcut().isEmpty());
     }
 
-    // About and the three entries open their windows; the window titles are the entries' captions.
-    const InfoWindowId windows[] = {InfoWindowId::Advert1, InfoWindowId::Advert2, InfoWindowId::Advert3};
+    // About and the advert entries open their windows; the window titles are the entries' captions.
     items[1]->trigger();
     QVERIFY(m_window->infoWindows().window(InfoWindowId::About));
     QCOMPARE(
         m_window->infoWindows().window(InfoWindowId::About)->windowTitle(), QStringLiteral("About Huewell"));
     for (int book = 0; book < kBookCount; ++book) {
         adverts[book]->trigger();
-        QWidget* shown = m_window->infoWindows().window(windows[book]);
+        QWidget* shown = m_window->infoWindows().window(design::AdvertWindow(book));
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->windowTitle(), adverts[book]->text());
@@ -463,8 +468,8 @@ void MainWindowTest::accessibleNamesAndDescriptions()
 // last of them is closed.
 void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
 {
-    m_window->help_Click();
-    m_window->advert2_Click();
+    m_window->infoWindows().show(InfoWindowId::About);
+    m_window->infoWindows().show(design::AdvertWindow(1));
     const InfoWindowOpener& windows = m_window->infoWindows();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -474,14 +479,14 @@ void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
     QTimer::singleShot(0, m_window, [&] { m_window->close(); });
     QTimer::singleShot(50, qApp, [&] {
         bothOpenAfterMain = !m_window->isVisible() && windows.window(InfoWindowId::About)
-            && windows.window(InfoWindowId::Advert2);
+            && windows.window(design::AdvertWindow(1));
         if (QWidget* about = windows.window(InfoWindowId::About))
             about->close();
     });
     QTimer::singleShot(100, qApp, [&] {
-        advertOpenAfterAbout = windows.window(InfoWindowId::Advert2) && !windows.window(InfoWindowId::About);
+        advertOpenAfterAbout = windows.window(design::AdvertWindow(1)) && !windows.window(InfoWindowId::About);
         lastClosedBeforeEnd = lastClosed.size();
-        if (QWidget* advert = windows.window(InfoWindowId::Advert2))
+        if (QWidget* advert = windows.window(design::AdvertWindow(1)))
             advert->close();
     });
     QTimer hangGuard; // gone with the test, so it cannot end a later loop
@@ -500,8 +505,8 @@ void MainWindowTest::closingTheMainWindowLeavesTheOthersOpenUntilTheLast()
 
 void MainWindowTest::exitEndsTheProgramClosingEveryWindow()
 {
-    m_window->help_Click();
-    m_window->advert2_Click();
+    m_window->infoWindows().show(InfoWindowId::About);
+    m_window->infoWindows().show(design::AdvertWindow(1));
     QTimer::singleShot(0, m_window, [&] { m_window->menuBar()->actions().at(0)->trigger(); });
     QApplication::exec();
     for (QWidget* widget : QApplication::topLevelWidgets())

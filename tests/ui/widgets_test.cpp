@@ -185,7 +185,7 @@ void WidgetsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()
 {
     ScrollBar bar;
     QCOMPARE(bar.minimum(), 0);
-    QCOMPARE(bar.maximum(), 5);
+    QCOMPARE(bar.maximum(), picker::kLevelCount - 1);
     QList<int> seen;
     connect(&bar, &QScrollBar::valueChanged, this, [&] { seen << bar.value(); });
     bar.setValue(3);
@@ -201,13 +201,14 @@ void WidgetsTest::scrollBarUserActionsMoveByOneAndReportTheChange_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("end");
+    const int top = picker::kLevelCount - 1;
     QTest::newRow("right arrow") << 2 << "add-arrow" << 3;
     QTest::newRow("left arrow") << 2 << "sub-arrow" << 1;
     QTest::newRow("left arrow at 0 moves nothing") << 0 << "sub-arrow" << 0;
     QTest::newRow("trough right of the thumb") << 0 << "add-page" << 1;
-    QTest::newRow("trough left of the thumb") << 5 << "sub-page" << 4;
-    QTest::newRow("right key") << 4 << "key-right" << 5;
-    QTest::newRow("right key at 5 moves nothing") << 5 << "key-right" << 5;
+    QTest::newRow("trough left of the thumb") << top << "sub-page" << top - 1;
+    QTest::newRow("right key") << top - 1 << "key-right" << top;
+    QTest::newRow("right key at the top moves nothing") << top << "key-right" << top;
     QTest::newRow("left key") << 1 << "key-left" << 0;
     QTest::newRow("up key") << 3 << "key-up" << 2;
     QTest::newRow("down key") << 3 << "key-down" << 4;

@@ -185,8 +185,9 @@ for (const scale of [1, 2]) {
 }
 
 test('the Tab key goes round the desktop\'s tab order, and Shift+Tab back', async ({ huewell: page }) => {
-    const order = ['Text1 0', 'Text1 1', 'Text1 2', 'Text1 3', 'Text1 4', 'Text1 5', 'Text1 6', 'Text1 7', 'Text1 8',
-        'Command1', 'Command2', 'Command3', 'HScroll1', 'HScroll2', 'HScroll3', 'Command4', 'Command5'];
+    // The boxes, sliders and buttons in the order of the design's tab places.
+    const order = layout.controls.filter((c) => c.focus).sort((a, b) => a.tab - b.tab)
+        .map((c) => (c.index < 0 ? c.name : `${c.name} ${c.index}`));
     const focused = () => page.evaluate(() => {
         const e = document.activeElement;
         return e.dataset.index === undefined ? e.dataset.name : `${e.dataset.name} ${e.dataset.index}`;
@@ -209,7 +210,7 @@ test('the Tab key goes round the desktop\'s tab order, and Shift+Tab back', asyn
 
 test('the window caption is the page\'s title and the page reads well at a glance', async ({ huewell: page }) => {
     await expect(page).toHaveTitle('Huewell - the websafe colour picker');
-    for (const [name, caption] of [['Command1', 'White'], ['Command2', 'Black'], ['Command3', 'Grey'], ['Command4', 'Random'], ['Command5', 'Reset']])
+    for (const { name, caption } of layout.controls.filter((c) => c.caption !== undefined))
         await expect(page.locator(`[data-name="${name}"]`)).toHaveText(caption);
     await expect(page.locator('.frame > .caption')).toHaveText(['Colour controls', 'Colour values']);
     await expect(page.locator('.menubar > .menuitem')).toHaveText(['Exit', 'About', 'Adverts']);

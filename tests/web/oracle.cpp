@@ -3,7 +3,9 @@
 // line and answered with one JSON line each:
 //
 //   oracle layout   where every control of the main window stands
-//                   (tests/support/mainwindowlayout.h), in CSS pixels
+//                   (tests/support/mainwindowlayout.h), in CSS pixels, with
+//                   its tab place (-1 for none), whether it takes the focus,
+//                   and a button's caption
 //   oracle trace    the picker on the recording fake of the desktop tests,
 //                   with the unseeded random source of the desktop program:
 //                   each event's calls on the controls, in order, and the
@@ -172,11 +174,19 @@ int Layout()
     std::cout << "{\"client\":{\"width\":" << layout::kClientWidth << ",\"height\":" << layout::kClientHeight
               << "},\"controls\":[";
     bool first = true;
-    for (const auto& control : layout::kControls) {
+    for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
+        const layout::Placed& control = layout::kControls[i];
+        const design::Control& design = design::kForm1Controls[i];
+        const bool button = design.kind == design::Kind::Button;
+        const bool focus = button || design.kind == design::Kind::TextBox || design.kind == design::Kind::ScrollBar;
         std::cout << (first ? "" : ",") << "{\"name\":" << Quoted(control.name)
                   << ",\"index\":" << control.index << ",\"container\":" << Quoted(control.container)
                   << ",\"x\":" << control.rect.x << ",\"y\":" << control.rect.y << ",\"w\":" << control.rect.w
-                  << ",\"h\":" << control.rect.h << "}";
+                  << ",\"h\":" << control.rect.h << ",\"tab\":" << design.tab
+                  << ",\"focus\":" << (focus ? "true" : "false");
+        if (button)
+            std::cout << ",\"caption\":" << Quoted(std::string(design.caption));
+        std::cout << "}";
         first = false;
     }
     std::cout << "]}" << std::endl;
@@ -190,15 +200,15 @@ int Trace()
     picker::DefaultRandomSource random;
     picker::Picker picker(controls, random);
     recording.onChange = [&](Channel channel) { picker.sliderChanged(channel); };
-    picker.Form_Load();
+    picker.load();
 
     for (Event event; NextEvent(event);) {
         const auto& [kind, a, b] = event;
         controls.calls.clear();
         if (kind == "box")
-            picker.Text1_Click(static_cast<std::int16_t>(a));
+            picker.boxClicked(static_cast<std::int16_t>(a));
         else if (kind == "value")
-            picker.Lblvalues_Click(static_cast<std::int16_t>(a));
+            picker.valueClicked(static_cast<std::int16_t>(a));
         else if (kind == "slider")
             recording.setSliderPosition(static_cast<Channel>(a), b); // the user's move; its handler is logged
         else if (kind == "command")

@@ -1,5 +1,6 @@
 #include "scrollbar.h"
 
+#include "colourcode.h"
 #include "spoken.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ namespace ui {
 ScrollBar::ScrollBar(QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent)
 {
-    setRange(0, 5);
+    setRange(0, picker::kLevelCount - 1);
     setSingleStep(1);
     setPageStep(1);
     setTracking(false); // a drag reports only when it ends
@@ -36,7 +37,7 @@ void ScrollBar::initStyleOption(QStyleOptionSlider* option) const
 {
     QScrollBar::initStyleOption(option);
     // A trough click moves one level, but the thumb should stay a small
-    // square handle rather than a sixth of the trough.
+    // square handle rather than a level's share of the trough.
     option->pageStep = 0;
 }
 

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// A horizontal scroll bar over the six levels. Its change event, valueChanged,
+// A horizontal scroll bar over the levels. Its change event, valueChanged,
 // follows the toolkit rule the picker rests on: a setting from code raises it
 // at once, inside the call, only when the position changed; an arrow, trough
 // or key action raises it when it moved the position; a thumb drag raises it

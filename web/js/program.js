@@ -98,17 +98,25 @@ function buildWindow(module, design, element) {
     form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
     form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
     form1.picker = new module.Picker(controls);
-    // The picker's handlers, by the names the design binds the controls' events
-    // to, each with the report that follows its control's event: a command's
-    // result after a button, the selection after a box or hex code, and
-    // nothing after a slider, which tells its level itself.
+    // The picker's handlers, keyed by the design's names for the controls'
+    // events: a box or hex code selects its box, a slider runs its channel's
+    // change, a button its command. Each comes with the report that follows
+    // its control's event: a command's result after a button, the selection
+    // after a box or hex code, and nothing after a slider, which tells its
+    // level itself.
+    const runs = {
+        textbox: () => (index) => form1.picker.boxClicked(index),
+        label: () => (index) => form1.picker.valueClicked(index),
+        scrollbar: (plan) => () => form1.picker.sliderChanged(plan.channel),
+        button: (plan) => () => form1.picker.command(plan.command),
+    };
     const reports = {
         button: (f) => f.announcer.tellCommand(f),
         textbox: (f) => f.announcer.tellSelection(f),
         label: (f) => f.announcer.tellSelection(f),
     };
     for (const plan of form.controls.filter((p) => p.handler && !form1[p.handler]))
-        form1[plan.handler] = handler(form1, (...args) => form1.picker[plan.handler](...args), reports[plan.kind]);
+        form1[plan.handler] = handler(form1, runs[plan.kind](plan), reports[plan.kind]);
 
     // A press on what takes no focus (a label, a frame, a picture, the
     // window's background) leaves the focus where it is, as on the desktop.
@@ -136,17 +144,18 @@ function buildWindow(module, design, element) {
 
     const desktop = make('div', 'desktop', document.body);
     const infoWindows = new InfoWindows(design.infoWindows, desktop, resolve);
-    const handlers = {
-        exit_Click: () => exit(form1, () => begin(module)),
+    // What a menu entry runs, by its action; one that opens a submenu runs nothing.
+    const actions = {
+        endProgram: () => () => exit(form1, () => begin(module)),
+        showWindow: (entry) => () => infoWindows.show(design.infoWindows[entry.window].name),
     };
-    for (const info of design.infoWindows)
-        handlers[info.handler] = () => infoWindows.show(info.name);
+    const run = (entry) => actions[entry.action]?.(entry);
     const menuItems = design.menu.map((item) => ({
         name: item.name,
         caption: item.caption,
-        run: handlers[item.handler],
+        run: run(item),
         entries: item.entries && item.entries.map((entry) => ({
-            name: entry.name, caption: entry.caption, run: handlers[entry.handler],
+            name: entry.name, caption: entry.caption, run: run(entry),
         })),
     }));
     form1.menuBar = new MenuBar(menuItems, menuHolder, ending.signal);
@@ -159,7 +168,7 @@ function buildWindow(module, design, element) {
         desktop.remove();
     };
 
-    form1.picker.Form_Load();
+    form1.picker.load();
     // A drawn window the user has already stepped into keeps its focus.
     if (!element.contains(document.activeElement))
         first.focus();
