@@ -213,7 +213,7 @@ for (const { title, before } of staleWindows) {
 const faults = [
     {
         title: 'a file of the program that does not parse',
-        file: 'js/label.js',
+        file: 'js/window.js',
         plant: (code) => code.replace('export class Label {', 'export class Label {{'),
         logged: /^error: Huewell could not start: SyntaxError/,
     },
