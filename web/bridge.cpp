@@ -20,7 +20,7 @@ using emscripten::val;
 using picker::Channel;
 using picker::ColourValue;
 
-// picker::Controls on the page's controls object (web/js/controls.js), whose
+// picker::Controls on the page's controls object (web/js/pagecontrols.js), whose
 // methods bear the same names; a channel goes over as 0 red, 1 green, 2 blue.
 class PageControls final : public picker::Controls {
 public:

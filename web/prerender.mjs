@@ -207,11 +207,20 @@ const body = new Element('body');
 globalThis.HTMLElement = Element;
 globalThis.document = {
     title: '',
+    documentElement: new Element('html'),
     body,
     activeElement: null,
     createElement: (tag) => new Element(tag),
     addEventListener() {},
 };
+// The sizes the program reads from the style sheet, the custom properties of
+// its top-level :root rules, as the browser would compute them for any element.
+const rootProperties = new Map();
+for (const [, rule] of readFileSync(stylesheet, 'utf8').matchAll(/^:root\s*{([^}]*)}/gm)) {
+    for (const [, name, value] of rule.matchAll(/(--[a-z-]+)\s*:\s*([^;]+);/g))
+        rootProperties.set(name, value.trim());
+}
+globalThis.getComputedStyle = () => ({ getPropertyValue: (name) => rootProperties.get(name) ?? '' });
 
 const createHuewell = createRequire(import.meta.url)(path.resolve(moduleFile));
 const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.url).href);

@@ -1,6 +1,8 @@
 // Installable and offline: the manifest, the service worker that keeps the
 // whole site after one visit, a new version taking over on the next visit,
-// and one clear sentence for a browser without WebAssembly or scripts.
+// and one clear sentence for a browser without WebAssembly or scripts. And
+// each way the start can go wrong handled apart: a file that does not
+// arrive, a drawn window from another version, a fault of the program's own.
 
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -19,6 +21,20 @@ async function closeRouted(context) {
     await context.unrouteAll({ behavior: 'wait' });
     await context.close();
 }
+
+// The page's module handed to the test as the page makes it: it counts the
+// page's values that it holds (embind's handles). A picker holds the page's
+// controls, so once no picker lives, none is held.
+async function exposeModule(context) {
+    await context.route('**/huewell.js', async (route) => {
+        const response = await route.fetch();
+        const code = (await response.text()).replace(/export default createHuewell;\s*$/,
+            'export default (...args) => createHuewell(...args).then((module) => (globalThis.testModule = module));');
+        await route.fulfill({ response, body: code });
+    });
+}
+
+const heldValues = (page) => page.evaluate(() => globalThis.testModule.count_emval_handles());
 
 test('after one visit the page opens and works with the network off', async ({ browser, site }) => {
     const context = await browser.newContext();
@@ -149,29 +165,112 @@ for (const { title, init, waitsForPaint } of paintReports) {
     });
 }
 
-test('a drawn window that is not the program\'s gives way to a new one', async ({ browser, site }) => {
-    const context = await browser.newContext();
-    // As a page left from another version of the site would be: an element the program does not make.
-    let served = false;
-    await context.route(site, async (route) => {
-        // The service worker's own fetch of the page stays as it is: it can outlive the test.
-        if (!route.request().isNavigationRequest())
-            return route.continue();
-        served = true;
-        const response = await route.fetch();
-        const page = (await response.text()).replace('<div class="announcer"', '<div class="stale"></div><div class="announcer"');
-        await route.fulfill({ response, body: page });
+// As a page left from another version of the site would be: an element the
+// program does not make, before its picker is made or after. Either way the
+// program builds a window of its own in its place, quietly, and the picker
+// of the failed take-over does not live on.
+const staleWindows = [
+    { title: '', before: '<div class="announcer"' },
+    { title: ' once its picker is made', before: '<div class="menubar"' },
+];
+
+for (const { title, before } of staleWindows) {
+    test(`a drawn window that is not the program's gives way to a new one${title}`, async ({ browser, site }) => {
+        const context = await browser.newContext();
+        let served = false;
+        await context.route(site, async (route) => {
+            // The service worker's own fetch of the page stays as it is: it can outlive the test.
+            if (!route.request().isNavigationRequest())
+                return route.continue();
+            served = true;
+            const response = await route.fetch();
+            const page = (await response.text()).replace(before, `<div class="stale"></div>${before}`);
+            await route.fulfill({ response, body: page });
+        });
+        await exposeModule(context);
+        const page = await context.newPage();
+        const complaints = watchConsole(page);
+        await page.goto(site);
+        await opened(page);
+        expect(served).toBe(true);
+        await expect(page.locator('.stale')).toHaveCount(0);
+        await expect(page.locator('.mainwindow')).toHaveCount(1);
+        await expect(page.locator('.desktop')).toHaveCount(1);
+        await box(page, 7).click();
+        expect((await pickerState(page)).selected).toBe(7);
+        // Exit ends the one picker there is: nothing stays held.
+        await page.locator('.menubar [data-name="exit"]').click();
+        expect(await heldValues(page)).toBe(0);
+        await expect(page.locator('.mainwindow')).toHaveCount(0);
+        expect(complaints).toEqual([]);
+        await closeRouted(context);
     });
+}
+
+// A fault of the program's own, planted in one of its files as served: a
+// sentence that says so, not the network's, the fault told to the console,
+// and nothing of the window left, its picker included.
+const faults = [
+    {
+        title: 'a file of the program that does not parse',
+        file: 'js/window.js',
+        plant: (code) => code.replace('export class Label {', 'export class Label {{'),
+        logged: /^error: Huewell could not start: SyntaxError/,
+    },
+    {
+        title: 'a fault as the window is taken over, once its picker is made',
+        file: 'js/menubar.js',
+        plant: (code) => code.replace('constructor(items, parent, signal) {',
+            "constructor(items, parent, signal) {\nthrow new Error('planted fault');"),
+        logged: /^error: Huewell could not start: Error: planted fault/,
+    },
+];
+
+for (const { title, file, plant, logged } of faults) {
+    test(`${title}: the page says the program failed and logs why`, async ({ browser, site }) => {
+        const context = await browser.newContext();
+        await context.route(`${site}${file}`, async (route) => {
+            const response = await route.fetch();
+            const code = await response.text();
+            expect(plant(code), 'the fault planted').not.toBe(code);
+            await route.fulfill({ response, body: plant(code) });
+        });
+        await exposeModule(context);
+        const page = await context.newPage();
+        const complaints = watchConsole(page);
+        await page.goto(site);
+        const message = page.getByText(/a fault in the program itself/);
+        await expect(message).toBeVisible();
+        await expect(page.locator('#failed')).toBeFocused();
+        await expect(page.getByText(/could not load its program/)).toBeHidden();
+        await expect(page.getByRole('button')).toHaveCount(0);
+        expect(complaints).toEqual([expect.stringMatching(logged)]);
+        await expect(page.locator('.mainwindow')).toHaveCount(0);
+        await expect(page.locator('.desktop')).toHaveCount(0);
+        expect(await page.evaluate(() => globalThis.huewell)).toBeUndefined();
+        // Where the module was made, no picker of the failed start lives on.
+        if (await page.evaluate(() => globalThis.testModule !== undefined))
+            expect(await heldValues(page)).toBe(0);
+        await closeRouted(context);
+    });
+}
+
+// The service worker refused (here its script not found): the program runs
+// all the same, and the console is told it will not work offline, after the
+// browser's own word on the failed script.
+test('a browser that keeps no service worker still runs the program, and says it will not work offline', async ({ browser, browserName, site }) => {
+    const context = await browser.newContext();
+    await context.route(`${site}sw.js`, (route) => route.fulfill({ status: 404 }));
     const page = await context.newPage();
     const complaints = watchConsole(page);
     await page.goto(site);
     await opened(page);
-    expect(served).toBe(true);
-    await expect(page.locator('.stale')).toHaveCount(0);
-    await expect(page.locator('.mainwindow')).toHaveCount(1);
+    const warning = expect.stringMatching(/^warning: Huewell will not work offline here/);
+    await expect.poll(() => complaints).toContainEqual(warning);
+    expect(complaints).toEqual([...(browserName === 'chromium' ? [expect.stringMatching(/^error: A bad HTTP response code \(404\)/)] : []), warning]);
     await box(page, 7).click();
     expect((await pickerState(page)).selected).toBe(7);
-    expect(complaints).toEqual([]);
+    expect(await page.evaluate(() => navigator.serviceWorker.controller)).toBeNull();
     await closeRouted(context);
 });
 
@@ -247,6 +346,7 @@ for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
         await expect(again).toBeFocused();
         await expect(again).toHaveAccessibleDescription(/could not load its program/);
         await expect(page.locator('.mainwindow')).toHaveCount(0);
+        await expect(page.getByText(/a fault in the program itself/)).toBeHidden();
         // Firefox logs nothing for it.
         expect(complaints).toEqual(browserName === 'chromium' ? [expect.stringMatching(/^error: Failed to load resource/)] : []);
 

@@ -3,7 +3,7 @@
 // hex code selected, and a command's result over the whole grid. The words
 // are the desktop's, from the module.
 
-import { make } from './controls.js';
+import { make } from './elements.js';
 
 export class Announcer {
     constructor(parent, module) {

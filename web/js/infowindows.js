@@ -3,7 +3,7 @@
 // close box or Escape, one copy of each, brought to the front when chosen
 // again; several may be open at once beside the main window.
 
-import { make } from './controls.js';
+import { make } from './elements.js';
 import { build } from './window.js';
 
 let topmost = 10;

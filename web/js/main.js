@@ -1,7 +1,9 @@
 // Huewell in the browser: the module fetched and compiled, then the program
 // started (program.js), taking over the window drawn at build time. This
 // script goes into the page itself (prerender.mjs), so its addresses are the
-// page's.
+// page's. A start that fails says why: the program's files did not all
+// arrive, or a fault in the program stopped it (a drawn window from another
+// version of the site is no failure: program.js puts a new one in its place).
 
 // The program's files are asked for once the drawn window is on screen:
 // fetched and compiled beside the parser and the first frame, they held that
@@ -32,52 +34,87 @@ function firstPaint() {
     });
 }
 
-async function programFiles() {
-    await firstPaint();
+// Asks for the program's files, which the page lists as preloads, and
+// returns, for each that the browser can tell of, whether it arrived: a file
+// that could not be fetched fails its preload, a file that arrived broken
+// does not.
+function askForProgramFiles() {
     const files = document.getElementById('program-files');
-    if (files)
-        document.head.append(files.content);
-    const [huewell, program] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
-    return { createHuewell: huewell.default, ...program };
+    if (!files)
+        return [];
+    const links = [...files.content.querySelectorAll('link')].filter((link) => link.relList.supports(link.rel));
+    const arrivals = links.map((link) => new Promise((resolve) => {
+        link.addEventListener('load', () => resolve(true), { once: true });
+        link.addEventListener('error', () => resolve(false), { once: true });
+    }));
+    document.head.append(files.content);
+    return arrivals;
+}
+
+// Shows one of the page's sentences in place of the window, which cannot
+// work: the keyboard goes to it (or to its button).
+function sayInstead(id) {
+    document.querySelector('.mainwindow')?.remove();
+    const message = document.getElementById(id);
+    message.hidden = false;
+    const again = message.querySelector('button');
+    again?.addEventListener('click', () => location.reload());
+    (again || message).focus();
 }
 
 // The program's files did not all arrive, the network down or gone for a
-// moment: the window drawn at build time cannot work without them, so it
-// gives way to a sentence saying so and a button that loads the page again.
+// moment: a sentence saying so and a button that loads the page again. The
+// browser has told the console which file failed.
 function unloaded() {
-    document.querySelector('.mainwindow')?.remove();
-    const message = document.getElementById('unloaded');
-    message.hidden = false;
-    const again = message.querySelector('button');
-    again.addEventListener('click', () => location.reload());
-    again.focus();
+    sayInstead('unloaded');
+}
+
+// A fault of the program's own: no network trouble, and trying again would
+// only meet it again. The console is told what it was.
+function failed(error) {
+    console.error('Huewell could not start:', error);
+    sayInstead('failed');
+}
+
+// Working offline is an extra: a browser that keeps no service worker (a
+// private window, say) still runs the program, and the console is told.
+async function workOffline() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:')
+        return;
+    try {
+        await navigator.serviceWorker.register('sw.js');
+    } catch (error) {
+        console.warn('Huewell will not work offline here:', error);
+    }
 }
 
 async function start() {
-    let files;
-    let module;
+    let arrivals = [];
     try {
-        files = await programFiles();
+        await firstPaint();
+        arrivals = askForProgramFiles();
+        const [huewell, { begin, needs }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
         if (typeof WebAssembly !== 'object') {
-            files.needs();
+            needs();
             return;
         }
-        module = await files.createHuewell();
-    } catch {
-        unloaded(); // the browser has told the console what failed
+        const module = await huewell.default();
+        performance.mark('huewell-module'); // for the benchmark: the module compiled and running
+        begin(module);
+        performance.mark('huewell-window'); // the main window taken over
+        // For the tests: the program ended and started again, as Exit's button does.
+        globalThis.restartHuewell = () => {
+            globalThis.huewell.end();
+            begin(module);
+        };
+    } catch (error) {
+        if ((await Promise.all(arrivals)).every(Boolean))
+            failed(error);
+        else
+            unloaded();
         return;
     }
-    const { begin } = files;
-    performance.mark('huewell-module'); // for the benchmark: the module compiled and running
-    begin(module);
-    performance.mark('huewell-window'); // the main window taken over
-    // For the tests: the program ended and started again, as Exit's button does.
-    globalThis.restartHuewell = () => {
-        globalThis.huewell.end();
-        begin(module);
-    };
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        navigator.serviceWorker.register('sw.js');
+    workOffline();
 }
 
 start();

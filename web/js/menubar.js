@@ -2,7 +2,7 @@
 // mouse and keyboard. Alt alone or F10 takes the keyboard to the bar with its
 // first entry current, as on the desktop; Escape or Tab gives it back.
 
-import { make } from './controls.js';
+import { make } from './elements.js';
 
 export class MenuBar {
     // items: [{ name, caption, run } or { name, caption, entries: [...] }]

@@ -5,10 +5,13 @@
 // frame into index.html (prerender.mjs).
 
 import { Announcer } from './announcer.js';
-import { PageControls, ScrollBar, TextBox, make, place, takeOver } from './controls.js';
+import { DrawnWindowDiffers, make, place, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
-import { build } from './window.js';
+import { PageControls } from './pagecontrols.js';
+import { ScrollBar } from './scrollbar.js';
+import { TextBox } from './textbox.js';
+import { build, keepFocusOnPress, tabGoesRound } from './window.js';
 
 // Says what the browser lacks, in place of the window.
 export function needs() {
@@ -30,26 +33,67 @@ function handler(form1, run, report) {
 
 // Builds the main window, or, given the window drawn into the page at build
 // time, takes that over: the same elements, what was typed into them and the
-// focus kept, with the program's handlers bound to them.
+// focus kept, with the program's handlers bound to them. If it fails, what it
+// built is undone and the drawn window taken out with it: no picker left
+// alive, no part of a window left in the page.
 export function buildMainWindow(module, design, drawnWindow = null) {
-    if (!drawnWindow)
-        return buildWindow(module, design, make('div', 'mainwindow', document.body));
-    return takeOver(drawnWindow, () => buildWindow(module, design, drawnWindow), (form1) => form1.end());
+    const ending = new AbortController();
+    const form1 = {
+        boxes: [], values: [], sliders: [], levels: [], buttons: [], design,
+        element: drawnWindow || make('div', 'mainwindow', document.body),
+    };
+    form1.end = () => {
+        ending.abort();
+        form1.infoWindows?.closeAll();
+        form1.picker?.delete();
+        form1.element.remove();
+        form1.desktop?.remove();
+    };
+    try {
+        if (drawnWindow)
+            takeOver(drawnWindow, () => buildWindow(module, form1, ending.signal));
+        else
+            buildWindow(module, form1, ending.signal);
+    } catch (error) {
+        form1.end();
+        throw error;
+    }
+    return form1;
 }
 
-function buildWindow(module, design, element) {
-    const ending = new AbortController();
-    const resolve = (value) => module.cssColour(value);
+// The main window's parts in the order they are made, which is the order the
+// drawn window holds them in.
+function buildWindow(module, form1, signal) {
+    const { design, element } = form1;
     const form = design.mainWindow;
+    const resolve = (value) => module.cssColour(value);
     document.title = form.caption;
-
     element.dataset.name = form.name;
     element.style.fontSize = `${form.fontPixels}px`;
-    const form1 = { boxes: [], values: [], sliders: [], levels: [], buttons: [] };
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
+    buildControls(form1, form, client, resolve, module);
+    form1.announcer = new Announcer(element, module);
+    form1.controls = controlsOf(form1);
+    form1.picker = new module.Picker(form1.controls);
+    bindToPicker(form1, form);
+    keepFocusOnPress(client);
+    const first = tabGoesRound(client);
 
+    form1.desktop = make('div', 'desktop', document.body);
+    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
+    form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
+
+    form1.picker.load();
+    // A drawn window the user has already stepped into keeps its focus.
+    if (!element.contains(document.activeElement))
+        first.focus();
+}
+
+// The window's controls from its design; the boxes, sliders and buttons,
+// which the window builds itself, with their events bound to the handlers.
+function buildControls(form1, form, client, resolve, module) {
     const kinds = {
         textbox: (plan, parent) => {
             const box = new TextBox(plan, parent, resolve, module.described);
@@ -90,20 +134,24 @@ function buildWindow(module, design, element) {
             form1.levels[plan.channel] = built.get(plan.name);
         }
     }
+}
 
-    form1.announcer = new Announcer(element, module);
+// The controls as the picker sees them, telling assistive tools the state
+// they were built in: which hex code is selected, each slider's level.
+function controlsOf(form1) {
     const controls = new PageControls(form1.boxes, form1.values, form1.sliders, form1.levels);
-    form1.controls = controls;
-    form1.design = design;
     form1.values.forEach((value, i) => controls.markSelected(i, value.opaque));
     form1.levels.forEach((level, c) => form1.sliders[c].element.setAttribute('aria-valuetext', level.caption()));
-    form1.picker = new module.Picker(controls);
-    // The picker's handlers, keyed by the design's names for the controls'
-    // events: a box or hex code selects its box, a slider runs its channel's
-    // change, a button its command. Each comes with the report that follows
-    // its control's event: a command's result after a button, the selection
-    // after a box or hex code, and nothing after a slider, which tells its
-    // level itself.
+    return controls;
+}
+
+// The picker's handlers, keyed by the design's names for the controls'
+// events: a box or hex code selects its box, a slider runs its channel's
+// change, a button its command. Each comes with the report that follows
+// its control's event: a command's result after a button, the selection
+// after a box or hex code, and nothing after a slider, which tells its
+// level itself.
+function bindToPicker(form1, form) {
     const runs = {
         textbox: () => (index) => form1.picker.boxClicked(index),
         label: () => (index) => form1.picker.valueClicked(index),
@@ -117,40 +165,18 @@ function buildWindow(module, design, element) {
     };
     for (const plan of form.controls.filter((p) => p.handler && !form1[p.handler]))
         form1[plan.handler] = handler(form1, runs[plan.kind](plan), reports[plan.kind]);
+}
 
-    // A press on what takes no focus (a label, a frame, a picture, the
-    // window's background) leaves the focus where it is, as on the desktop.
-    client.addEventListener('mousedown', (event) => {
-        if (!event.target.closest('input, textarea, button, [role="slider"]'))
-            event.preventDefault();
-    });
-
-    // The keyboard goes round: Tab from the last stop back to the first, as on the desktop.
-    const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
-    stops.sort((a, b) => a.tabIndex - b.tabIndex);
-    const first = stops[0];
-    const last = stops[stops.length - 1];
-    client.addEventListener('keydown', (event) => {
-        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
-            return;
-        if (!event.shiftKey && document.activeElement === last) {
-            event.preventDefault();
-            first.focus();
-        } else if (event.shiftKey && document.activeElement === first) {
-            event.preventDefault();
-            last.focus();
-        }
-    });
-
-    const desktop = make('div', 'desktop', document.body);
-    const infoWindows = new InfoWindows(design.infoWindows, desktop, resolve);
-    // What a menu entry runs, by its action; one that opens a submenu runs nothing.
+// The menu bar's entries with what each runs, by its action: an information
+// window, or Exit; one that opens a submenu runs nothing.
+function menuItems(form1, module) {
+    const { design, infoWindows } = form1;
     const actions = {
         endProgram: () => () => exit(form1, () => begin(module)),
         showWindow: (entry) => () => infoWindows.show(design.infoWindows[entry.window].name),
     };
     const run = (entry) => actions[entry.action]?.(entry);
-    const menuItems = design.menu.map((item) => ({
+    return design.menu.map((item) => ({
         name: item.name,
         caption: item.caption,
         run: run(item),
@@ -158,21 +184,6 @@ function buildWindow(module, design, element) {
             name: entry.name, caption: entry.caption, run: run(entry),
         })),
     }));
-    form1.menuBar = new MenuBar(menuItems, menuHolder, ending.signal);
-    form1.infoWindows = infoWindows;
-    form1.end = () => {
-        ending.abort();
-        infoWindows.closeAll();
-        form1.picker.delete();
-        element.remove();
-        desktop.remove();
-    };
-
-    form1.picker.load();
-    // A drawn window the user has already stepped into keeps its focus.
-    if (!element.contains(document.activeElement))
-        first.focus();
-    return form1;
 }
 
 // Exit ends the program at once, every window with it. An installed app's
@@ -201,21 +212,22 @@ function exit(form1, again) {
 // Starts the program: the main window in its designed state, with a picker
 // of its own, whose random source starts afresh as in a new run. The window
 // drawn into the page at build time, which stands in until then, is taken
-// over as it stands.
+// over as it stands. Anything but a drawn window from another version is a
+// fault, thrown with the page left without a window.
 export function begin(module) {
     const drawn = document.querySelector('.mainwindow');
     // Written into the page with the drawn window; asked of the module otherwise.
-    const design = JSON.parse(document.getElementById('design')?.textContent || module.design());
-    let form1;
+    const pageDesign = document.getElementById('design');
+    const design = JSON.parse(pageDesign?.textContent || module.design());
     try {
-        form1 = buildMainWindow(module, design, drawn);
+        globalThis.huewell = buildMainWindow(module, design, drawn); // for the tests and the benchmark
     } catch (error) {
-        // A page left from another version of the site, from some cache:
-        // its window gives way to a new one, built from the module's design.
-        if (!drawn)
+        if (!(error instanceof DrawnWindowDiffers))
             throw error;
-        drawn.remove();
-        form1 = buildMainWindow(module, JSON.parse(module.design()));
+        // A page left from another version of the site, from some cache: its
+        // window, gone with the failed take-over, gives way to a new one built
+        // from the module's design, which from now on is the only one.
+        pageDesign?.remove();
+        globalThis.huewell = buildMainWindow(module, JSON.parse(module.design()));
     }
-    globalThis.huewell = form1; // for the tests and the benchmark
 }

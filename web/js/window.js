@@ -1,8 +1,56 @@
 // Builds a window's client area from its design: frames, labels, pictures and
 // lines, with the main window's boxes, sliders and buttons handed to the
-// caller through the kinds it builds itself.
+// caller through the kinds it builds itself; and the focus and the keyboard
+// in a window, as on the desktop.
 
-import { Label, make, place, wasDrawn } from './controls.js';
+import { make, place, styleSize, wasDrawn } from './elements.js';
+
+// A label: a caption in a fixed box, transparent or opaque, wrapped and clipped.
+export class Label {
+    constructor(plan, parent, resolve) {
+        this.resolve = resolve;
+        this.element = make('div', 'control label', parent);
+        this.element.dataset.name = plan.name;
+        if (plan.index >= 0)
+            this.element.dataset.index = plan.index;
+        place(this.element, plan.rect);
+        if (plan.fontPixels)
+            this.element.style.fontSize = `${plan.fontPixels}px`;
+        if (plan.centred)
+            this.element.classList.add('centred');
+        this.element.style.color = resolve(plan.textColour);
+        this.text = make('span', '', this.element);
+        this.text.textContent = plan.caption;
+        if (plan.accessibleDescription)
+            this.element.setAttribute('aria-description', plan.accessibleDescription);
+        this.back = plan.back;
+        this.opaque = plan.opaque;
+        this.paint();
+    }
+
+    setCaption(caption) {
+        this.text.textContent = caption;
+    }
+
+    caption() {
+        return this.text.textContent;
+    }
+
+    setBackColour(value) {
+        this.back = value;
+        this.paint();
+    }
+
+    setOpaque(opaque) {
+        this.opaque = opaque;
+        this.paint();
+    }
+
+    paint() {
+        this.element.style.backgroundColor = this.opaque ? this.resolve(this.back) : 'transparent';
+        this.element.classList.toggle('opaque', this.opaque); // keeps its colours in a forced-colours theme
+    }
+}
 
 // A picture at its natural size inside a flat one-pixel border; the
 // twice-size drawing on dense screens.
@@ -51,9 +99,9 @@ export function frame(plan, parent, resolve, windowPixels, asText = false) {
     return element;
 }
 
-// The height of a line of text at the given size in pixels, as the font gives it.
+// The height of a line of text at the given size in pixels, as the style sheet sets it.
 function lineHeight(pixels) {
-    return Math.ceil(pixels * 1.15);
+    return Math.ceil(pixels * styleSize('--line-height'));
 }
 
 // A one-pixel line between two points of its container.
@@ -108,4 +156,34 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
         built.set(plan.index >= 0 ? `${plan.name}(${plan.index})` : plan.name, element);
     }
     return { built, containers };
+}
+
+// A press on what takes no focus (a label, a frame, a picture, the window's
+// background) leaves the focus where it is, as on the desktop.
+export function keepFocusOnPress(client) {
+    client.addEventListener('mousedown', (event) => {
+        if (!event.target.closest('input, textarea, button, [role="slider"]'))
+            event.preventDefault();
+    });
+}
+
+// The keyboard goes round: Tab from the last stop back to the first, as on
+// the desktop. Returns the first stop.
+export function tabGoesRound(client) {
+    const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
+    stops.sort((a, b) => a.tabIndex - b.tabIndex);
+    const first = stops[0];
+    const last = stops[stops.length - 1];
+    client.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        if (!event.shiftKey && document.activeElement === last) {
+            event.preventDefault();
+            first.focus();
+        } else if (event.shiftKey && document.activeElement === first) {
+            event.preventDefault();
+            last.focus();
+        }
+    });
+    return first;
 }

@@ -1,0 +1,85 @@
+// How the page's windows make their elements: placed in CSS pixels, and, for
+// the main window drawn into the page at build time, taken over rather than
+// made again.
+
+// The design's places and sizes come in CSS pixels.
+export function place(element, rect) {
+    element.style.left = `${rect.left}px`;
+    element.style.top = `${rect.top}px`;
+    element.style.width = `${rect.width}px`;
+    element.style.height = `${rect.height}px`;
+}
+
+// A drawn window that is not what this version of the program would draw:
+// a page left from another version of the site, kept in some cache.
+export class DrawnWindowDiffers extends Error {
+    constructor(message) {
+        super(`The page's drawn window differs from the program's: ${message}`);
+        this.name = 'DrawnWindowDiffers';
+    }
+}
+
+// The window drawn into the page at build time is taken over, not built
+// again: the same code drew it, element by element in the order it makes
+// them, so while a drawn window is taken over, make() hands back the drawn
+// element that stands where it would put a new one. Only the drawn window and
+// what it holds are taken over; what the program adds beside it is made.
+let takingOver = null; // each drawn element being taken over -> its next child to hand back
+const drawn = new WeakSet();
+
+export function make(tag, className, parent) {
+    if (takingOver && takingOver.has(parent)) {
+        const at = takingOver.get(parent);
+        const element = parent.children[at];
+        if (!element || element.tagName !== tag.toUpperCase()
+            || !className.split(' ').every((name) => !name || element.classList.contains(name)))
+            throw new DrawnWindowDiffers(`no ${tag}.${className} at ${at}`);
+        takingOver.set(parent, at + 1);
+        takingOver.set(element, 0);
+        drawn.add(element);
+        return element;
+    }
+    const element = document.createElement(tag);
+    if (className)
+        element.className = className;
+    if (parent)
+        parent.append(element);
+    return element;
+}
+
+// Runs build with root, a window drawn into the page, taken over. Throws
+// DrawnWindowDiffers if a drawn element is missing or left unclaimed; undoing
+// what build made is the caller's part.
+export function takeOver(root, build) {
+    takingOver = new Map([[root, 0]]);
+    try {
+        const built = build();
+        for (const [element, claimed] of takingOver) {
+            if (element.children.length !== claimed)
+                throw new DrawnWindowDiffers(`more in ${element.className}`);
+        }
+        return built;
+    } finally {
+        takingOver = null;
+    }
+}
+
+// Whether the element was drawn into the page and taken over: what the user
+// did to it meanwhile (typed, say) stays.
+export function wasDrawn(element) {
+    return drawn.has(element);
+}
+
+// A size the style sheet gives as a custom property of the root (a number,
+// or a length in pixels), read once: the style sheet holds the look, and the
+// code that must reckon with it reads it there.
+const styleSizes = new Map();
+export function styleSize(name) {
+    if (!styleSizes.has(name)) {
+        const value = parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name));
+        if (!Number.isFinite(value))
+            throw new Error(`The style sheet gives no ${name}`);
+        styleSizes.set(name, value);
+    }
+    return styleSizes.get(name);
+}
