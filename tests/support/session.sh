@@ -152,6 +152,24 @@ _window_manager_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# Starts Weston on the private display, as an X11 client of it (Weston's
+# headless backend has no seat, so no input), serving Wayland clients on
+# socket SOCKET of the runtime directory; the rest are Weston's options
+# (its size, its configuration). Stops it at exit.
+start_weston() {
+    local socket=$1 runtime=$XDG_RUNTIME_DIR
+    shift
+    weston --backend=x11-backend.so --use-pixman --socket="$socket" --debug --log="$runtime/weston.log" \
+        "$@" >/dev/null 2>&1 &
+    local weston=$!
+    on_exit "end_child $weston; wait $weston 2>/dev/null"
+    wait_until test -S "$runtime/$socket" || {
+        echo "Weston did not start:"
+        cat "$runtime/weston.log"
+        return 1
+    }
+}
+
 # ---- The windows' design ---------------------------------------------------
 
 _layout=

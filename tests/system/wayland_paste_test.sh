@@ -17,15 +17,7 @@ socket=huewell-paste
 # Weston's on-screen keyboard would come up over the window as a box takes
 # the keyboard.
 printf '[core]\nidle-time=0\n[input-method]\npath=/bin/true\n' >"$runtime/weston.ini"
-weston --backend=x11-backend.so --use-pixman --width=1000 --height=740 --socket=$socket \
-    --config="$runtime/weston.ini" --debug --log="$runtime/weston.log" >/dev/null 2>&1 &
-weston=$!
-on_exit "end_child $weston; wait $weston 2>/dev/null"
-wait_until test -S "$runtime/$socket" || {
-    echo "Weston did not start:"
-    cat "$runtime/weston.log"
-    exit 1
-}
+start_weston $socket --width=1000 --height=740 --config="$runtime/weston.ini" || exit 1
 # Every request the clients make, to see the source take the clipboard.
 WAYLAND_DISPLAY=$socket weston-debug proto >"$runtime/proto.log" 2>/dev/null &
 on_exit "end_child $!"

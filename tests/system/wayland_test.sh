@@ -11,17 +11,8 @@ exe=$1
 keep=${2:-}
 . "$(dirname "$0")/../support/session.sh"
 start_private_xvfb 1024x768x24
-runtime=$XDG_RUNTIME_DIR
 socket=huewell-test
-weston --backend=x11-backend.so --use-pixman --width=900 --height=700 --socket=$socket --idle-time=0 \
-    --no-config --debug --log="$runtime/weston.log" >/dev/null 2>&1 &
-weston=$!
-on_exit "end_child $weston; wait $weston 2>/dev/null"
-wait_until test -S "$runtime/$socket" || {
-    echo "Weston did not start:"
-    cat "$runtime/weston.log"
-    exit 1
-}
+start_weston $socket --width=900 --height=700 --idle-time=0 --no-config || exit 1
 
 WAYLAND_DISPLAY=$socket env -u DISPLAY QT_QPA_PLATFORM=wayland "$exe" &
 app=$!
