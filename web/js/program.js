@@ -73,13 +73,13 @@ function buildWindow(module, form1, signal) {
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
-    buildControls(form1, form, client, resolve, module);
+    const stops = buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
     form1.controls = controlsOf(form1);
     form1.picker = new module.Picker(form1.controls);
     bindToPicker(form1, form);
     keepFocusOnPress(client);
-    const first = tabGoesRound(client);
+    const first = tabGoesRound(client, stops);
 
     form1.desktop = make('div', 'desktop', document.body);
     form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
@@ -93,6 +93,7 @@ function buildWindow(module, form1, signal) {
 
 // The window's controls from its design; the boxes, sliders and buttons,
 // which the window builds itself, with their events bound to the handlers.
+// Returns the controls that take the focus, in tab order.
 function buildControls(form1, form, client, resolve, module) {
     const kinds = {
         textbox: (plan, parent) => {
@@ -120,7 +121,7 @@ function buildControls(form1, form, client, resolve, module) {
             return button;
         },
     };
-    const { built, containers } = build(form, client, resolve, { kinds });
+    const { built, containers, stops } = build(form, client, resolve, { kinds });
     for (const plan of form.controls) {
         if (plan.kind === 'label' && plan.handler) {
             // The hex codes are a list to pick a box from, the selected one marked.
@@ -134,6 +135,7 @@ function buildControls(form1, form, client, resolve, module) {
             form1.levels[plan.channel] = built.get(plan.name);
         }
     }
+    return stops;
 }
 
 // The controls as the picker sees them, telling assistive tools the state
