@@ -13,6 +13,12 @@ import { ScrollBar } from './scrollbar.js';
 import { TextBox } from './textbox.js';
 import { build, keepFocusOnPress, tabGoesRound } from './window.js';
 
+// The page's one main landmark, which holds its heading and whatever stands
+// in it: the window, the information windows, or a sentence in their place.
+function landmark() {
+    return document.querySelector('main');
+}
+
 // Says what the browser lacks, in place of the window.
 export function needs() {
     document.querySelector('.mainwindow')?.remove();
@@ -40,7 +46,7 @@ export function buildMainWindow(module, design, drawnWindow = null) {
     const ending = new AbortController();
     const form1 = {
         boxes: [], values: [], sliders: [], levels: [], buttons: [], design,
-        element: drawnWindow || make('div', 'mainwindow', document.body),
+        element: drawnWindow || make('div', 'mainwindow', landmark()),
     };
     form1.end = () => {
         ending.abort();
@@ -81,7 +87,7 @@ function buildWindow(module, form1, signal) {
     keepFocusOnPress(client);
     const first = tabGoesRound(client, stops);
 
-    form1.desktop = make('div', 'desktop', document.body);
+    form1.desktop = make('div', 'desktop', landmark());
     form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
 
@@ -198,7 +204,7 @@ function exit(form1, again) {
     if (standalone)
         globalThis.close();
     document.title = 'Huewell has ended';
-    const ended = make('main', 'ended', document.body);
+    const ended = make('div', 'ended', landmark());
     const text = make('p', '', ended);
     text.textContent = 'Huewell has ended.';
     const button = make('button', '', ended);
