@@ -25,8 +25,9 @@ const KNOWN = [
 ];
 
 // The rules axe finds broken on the page as it stands, each with the
-// elements it faults, less the known faults.
-async function violations(page) {
+// elements it faults, less the known faults; the rules of those found are
+// added to seen, if given.
+async function violations(page, seen = new Set()) {
     await page.evaluate(axeSource);
     const { found, colours } = await page.evaluate(async () => {
         const root = getComputedStyle(document.documentElement);
@@ -45,9 +46,14 @@ async function violations(page) {
             colours: { highlight: hex(root.getPropertyValue('--highlight').trim()), highlightText: hex(root.getPropertyValue('--highlight-text').trim()) },
         };
     });
+    const known = (rule, node) => KNOWN.some((k) => k.rule === rule && k.fault(node, colours));
+    for (const { rule, nodes } of found) {
+        if (nodes.some((node) => known(rule, node)))
+            seen.add(rule);
+    }
     return found.map(({ rule, nodes }) => ({
         rule,
-        targets: nodes.filter((node) => !KNOWN.some((k) => k.rule === rule && k.fault(node, colours))).map((node) => node.target),
+        targets: nodes.filter((node) => !known(rule, node)).map((node) => node.target),
     })).filter((v) => v.targets.length);
 }
 
@@ -67,7 +73,10 @@ test('with the menu bar taken by the keyboard, and each menu open, no rule is br
     const menu = await page.evaluate(() => globalThis.huewell.design.menu);
     await page.keyboard.press('F10');
     await expect(menuItem(page, menu[0].name)).toBeFocused();
-    expect(await violations(page), 'the menu bar').toEqual([]);
+    const seen = new Set();
+    expect(await violations(page, seen), 'the menu bar').toEqual([]);
+    // A known fault no longer found is mended: it comes off the list.
+    expect([...seen], 'the known faults still found').toEqual(KNOWN.map((k) => k.rule));
     for (const item of menu.filter((i) => i.entries)) {
         await menuItem(page, item.name).focus();
         await page.keyboard.press('ArrowDown');
