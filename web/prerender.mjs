@@ -11,15 +11,16 @@
 // paint. That script then asks for the program's scripts and module, which
 // the page lists, all at once, so that nothing the first frame needs waits
 // behind what only the program needs, and the program does not wait on one
-// import after another.
+// import after another. The page's heading and description are the
+// program's name and description as the site's manifest gives them.
 //
-//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES OUTPUT [FILE...]
+//   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES MANIFEST OUTPUT [FILE...]
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [moduleFile, template, stylesheet, webfont, pictureFolder, output, ...programFiles] = process.argv.slice(2);
+const [moduleFile, template, stylesheet, webfont, pictureFolder, manifestFile, output, ...programFiles] = process.argv.slice(2);
 
 const VOID = new Set(['img', 'input', 'br']);
 // Properties that the program sets and the markup keeps as attributes.
@@ -160,24 +161,6 @@ class Element {
         return false;
     }
 
-    // Only what the program asks of its window: the elements with a tab place.
-    querySelectorAll(selector) {
-        if (selector !== '[tabindex]')
-            throw new Error(`prerender: no selector ${selector}`);
-        const found = [];
-        const walk = (element) => {
-            for (const child of element.children) {
-                if (child instanceof Element) {
-                    if (child.attributes.has('tabindex'))
-                        found.push(child);
-                    walk(child);
-                }
-            }
-        };
-        walk(this);
-        return found;
-    }
-
     addEventListener() {}
 
     // The element the program gives the focus as it starts has it from the
@@ -204,6 +187,9 @@ class Element {
 }
 
 const body = new Element('body');
+// The page's main landmark, where the program puts its window.
+const main = new Element('main');
+body.append(main);
 globalThis.HTMLElement = Element;
 globalThis.document = {
     title: '',
@@ -212,6 +198,12 @@ globalThis.document = {
     activeElement: null,
     createElement: (tag) => new Element(tag),
     addEventListener() {},
+    // Only what the program asks of the page: its main landmark.
+    querySelector(selector) {
+        if (selector !== 'main')
+            throw new Error(`prerender: no selector ${selector}`);
+        return main;
+    },
 };
 // The sizes the program reads from the style sheet, the custom properties of
 // its top-level :root rules, as the browser would compute them for any element.
@@ -228,7 +220,7 @@ const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.
 const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
 const designText = module.design();
 const form1 = buildMainWindow(module, JSON.parse(designText));
-const window = body.children.find((child) => child.className === 'mainwindow');
+const window = main.children.find((child) => child.className === 'mainwindow');
 
 // Every picture of the window, as its img elements ask for it.
 const pictures = [];
@@ -292,6 +284,9 @@ const put = (place, text) => {
     page = page.replace(place, () => text);
 };
 page = page.replace(/<title>.*<\/title>/, `<title>${escapeText(document.title)}</title>`);
+const manifest = JSON.parse(readFileSync(manifestFile, 'utf8'));
+put('<!-- the description -->', `<meta name="description" content="${escapeAttribute(manifest.description)}">`);
+put('<!-- the heading -->', `<h1 class="pagename">${escapeText(manifest.name)}</h1>`);
 let style = readFileSync(stylesheet, 'utf8');
 const fontAddress = `url("fonts/${path.basename(webfont)}")`;
 const fontFace = style.match(/@font-face\s*{[^}]*}\n*/)?.[0];

@@ -7,7 +7,7 @@
 // HUEWELL_EVENTS choose the run.
 
 import { expect, test } from './fixtures.js';
-import { Oracle, box, button, dragSlider, pickerState, slider, value } from './helpers.js';
+import { Oracle, box, button, desktopLayout, dragSlider, pickerState, slider, value } from './helpers.js';
 
 const SEED = process.env.HUEWELL_SEED === 'random' ? Math.floor(Math.random() * 2 ** 31) : Number(process.env.HUEWELL_SEED || 5);
 const EVENTS = Number(process.env.HUEWELL_EVENTS || 250);
@@ -127,13 +127,18 @@ function comparable(state, focus) {
 }
 
 // The keyboard focus as a place in the main window's tab order, or -1 when
-// it is elsewhere.
+// it is elsewhere. The stops are the desktop's: the controls that take the
+// focus, by their tab places.
+const stops = desktopLayout().controls.filter((c) => c.focus).sort((a, b) => a.tab - b.tab)
+    .map((c) => ({ name: c.name, index: c.index }));
+
 function focusStop(page) {
-    return page.evaluate(() => {
-        const stops = [...document.querySelectorAll('.mainwindow .client [tabindex]')].filter((e) => e.tabIndex > 0);
-        stops.sort((a, b) => a.tabIndex - b.tabIndex);
-        return stops.indexOf(document.activeElement);
-    });
+    return page.evaluate((order) => {
+        const e = document.activeElement;
+        if (!e || !e.closest('.mainwindow .client'))
+            return -1;
+        return order.findIndex((c) => e.dataset.name === c.name && Number(e.dataset.index ?? -1) === c.index);
+    }, stops);
 }
 
 // Plays the events from a fresh start; the first disagreement, or null.

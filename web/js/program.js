@@ -13,6 +13,12 @@ import { ScrollBar } from './scrollbar.js';
 import { TextBox } from './textbox.js';
 import { build, keepFocusOnPress, tabGoesRound } from './window.js';
 
+// The page's one main landmark, which holds its heading and whatever stands
+// in it: the window, the information windows, or a sentence in their place.
+function landmark() {
+    return document.querySelector('main');
+}
+
 // Says what the browser lacks, in place of the window.
 export function needs() {
     document.querySelector('.mainwindow')?.remove();
@@ -40,7 +46,7 @@ export function buildMainWindow(module, design, drawnWindow = null) {
     const ending = new AbortController();
     const form1 = {
         boxes: [], values: [], sliders: [], levels: [], buttons: [], design,
-        element: drawnWindow || make('div', 'mainwindow', document.body),
+        element: drawnWindow || make('div', 'mainwindow', landmark()),
     };
     form1.end = () => {
         ending.abort();
@@ -73,15 +79,15 @@ function buildWindow(module, form1, signal) {
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
-    buildControls(form1, form, client, resolve, module);
+    const stops = buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
     form1.controls = controlsOf(form1);
     form1.picker = new module.Picker(form1.controls);
     bindToPicker(form1, form);
     keepFocusOnPress(client);
-    const first = tabGoesRound(client);
+    const first = tabGoesRound(client, stops);
 
-    form1.desktop = make('div', 'desktop', document.body);
+    form1.desktop = make('div', 'desktop', landmark());
     form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
 
@@ -93,6 +99,7 @@ function buildWindow(module, form1, signal) {
 
 // The window's controls from its design; the boxes, sliders and buttons,
 // which the window builds itself, with their events bound to the handlers.
+// Returns the controls that take the focus, in tab order.
 function buildControls(form1, form, client, resolve, module) {
     const kinds = {
         textbox: (plan, parent) => {
@@ -120,7 +127,7 @@ function buildControls(form1, form, client, resolve, module) {
             return button;
         },
     };
-    const { built, containers } = build(form, client, resolve, { kinds });
+    const { built, containers, stops } = build(form, client, resolve, { kinds });
     for (const plan of form.controls) {
         if (plan.kind === 'label' && plan.handler) {
             // The hex codes are a list to pick a box from, the selected one marked.
@@ -134,6 +141,7 @@ function buildControls(form1, form, client, resolve, module) {
             form1.levels[plan.channel] = built.get(plan.name);
         }
     }
+    return stops;
 }
 
 // The controls as the picker sees them, telling assistive tools the state
@@ -196,7 +204,7 @@ function exit(form1, again) {
     if (standalone)
         globalThis.close();
     document.title = 'Huewell has ended';
-    const ended = make('main', 'ended', document.body);
+    const ended = make('div', 'ended', landmark());
     const text = make('p', '', ended);
     text.textContent = 'Huewell has ended.';
     const button = make('button', '', ended);

@@ -119,11 +119,25 @@ export function line(plan, parent, resolve) {
     return element;
 }
 
+// The kinds of control that take the keyboard focus. They are made in the
+// order of their tab places, so that the page's own order, which Tab
+// follows, is the designer's tab order; placed absolutely, each still stands
+// where it is drawn. What takes no focus keeps its place in the design's
+// order, so that the hex codes, say, are read as they stand.
+const TAKES_FOCUS = new Set(['textbox', 'scrollbar', 'button']);
+
+function inTabOrder(controls) {
+    const stops = controls.filter((c) => TAKES_FOCUS.has(c.kind)).sort((a, b) => a.tab - b.tab);
+    return controls.map((c) => (TAKES_FOCUS.has(c.kind) ? stops.shift() : c));
+}
+
 // Builds every control of a window's design into its client element, the
 // client area sized and coloured as designed; frames first, so that what
 // lies over them is drawn above. Options: kinds maps a kind to a builder of
 // the caller's for the kinds it handles itself; a window of text to read
 // (asText) has its labels as paragraphs and its frames' captions as headings.
+// Returns the controls built, by name, the frames that hold others, and the
+// elements that take the focus, in tab order.
 export function build(window, client, resolve, { kinds = {}, asText = false } = {}) {
     const controls = window.controls;
     client.style.width = `${window.width}px`;
@@ -132,10 +146,11 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
     client.style.fontSize = `${window.fontPixels}px`;
     const containers = new Map();
     const built = new Map();
+    const stops = [];
     const parentOf = (plan) => containers.get(plan.container) || client;
     for (const plan of controls.filter((c) => c.kind === 'frame'))
         containers.set(plan.name, frame(plan, client, resolve, window.fontPixels, asText));
-    for (const plan of controls.filter((c) => c.kind !== 'frame')) {
+    for (const plan of inTabOrder(controls.filter((c) => c.kind !== 'frame'))) {
         let element;
         if (kinds[plan.kind])
             element = kinds[plan.kind](plan, parentOf(plan));
@@ -148,14 +163,11 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
             element = picture(plan, parentOf(plan));
         else if (plan.kind === 'line')
             element = line(plan, parentOf(plan), resolve);
-        // The designer's tab order, as the page's own: what takes the focus
-        // is reached in the order of its tab places.
-        const focusable = element instanceof HTMLElement ? element : element && element.element;
-        if (plan.tab !== undefined && focusable && focusable.tabIndex >= 0)
-            focusable.tabIndex = plan.tab + 1;
+        if (TAKES_FOCUS.has(plan.kind))
+            stops.push(element instanceof HTMLElement ? element : element.element);
         built.set(plan.index >= 0 ? `${plan.name}(${plan.index})` : plan.name, element);
     }
-    return { built, containers };
+    return { built, containers, stops };
 }
 
 // A press on what takes no focus (a label, a frame, a picture, the window's
@@ -168,10 +180,9 @@ export function keepFocusOnPress(client) {
 }
 
 // The keyboard goes round: Tab from the last stop back to the first, as on
-// the desktop. Returns the first stop.
-export function tabGoesRound(client) {
-    const stops = [...client.querySelectorAll('[tabindex]')].filter((e) => e.tabIndex > 0);
-    stops.sort((a, b) => a.tabIndex - b.tabIndex);
+// the desktop; between them it follows the page's order. Takes the stops in
+// tab order and returns the first.
+export function tabGoesRound(client, stops) {
     const first = stops[0];
     const last = stops[stops.length - 1];
     client.addEventListener('keydown', (event) => {
