@@ -103,6 +103,17 @@ bool PastesSettled()
     return QTest::qWaitFor([&] { return !reader || !reader->pending(); }, kHangGuardMs);
 }
 
+// Serves the scripted owner's answers until the paste has ended.
+bool ServedUntilSettled(ScriptedOwner& holder)
+{
+    return QTest::qWaitFor(
+        [&] {
+            holder.serve();
+            return !SelectionReader::instance()->pending();
+        },
+        kHangGuardMs);
+}
+
 // A patch of the window that changes colour at each press and takes no
 // focus from the boxes: where a click shows that the window answers.
 class ClickPatch final : public QWidget {
@@ -131,6 +142,28 @@ QColor ShownAt(QWidget& widget, QPoint at)
         ->grabWindow(widget.window()->winId(), inWindow.x(), inWindow.y(), 1, 1)
         .toImage()
         .pixelColor(0, 0);
+}
+
+// What the owner of the selection does, with the name a data row gives it.
+template<class Kind> struct OwnerRow {
+    Kind owner;
+    const char* name;
+};
+
+// A row for each box (one line, several lines), paste route and owner, in
+// the columns box, route and owner; `wanted` may leave some out.
+template<class Kind, std::size_t N>
+void AddPasteRows(const OwnerRow<Kind> (&owners)[N], bool (*wanted)(int, PasteRoute, Kind) = nullptr)
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<PasteRoute>("route");
+    QTest::addColumn<Kind>("owner");
+    for (int box = 0; box < 2; ++box)
+        for (const auto& route : kRoutes)
+            for (const auto& [owner, name] : owners)
+                if (!wanted || wanted(box, route.route, owner))
+                    QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, name)
+                        << box << route.route << owner;
 }
 
 } // namespace
@@ -216,26 +249,15 @@ void TextBoxX11Test::cleanup()
 
 void TextBoxX11Test::pastingNeverCrashes_data()
 {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<PasteRoute>("route");
-    QTest::addColumn<Owner>("owner");
-    const struct {
-        Owner owner;
-        const char* name;
-    } owners[] = {{Owner::Nobody, "nobody owns it"}, {Owner::Silent, "its owner never answers"},
-        {Owner::OddType, "it holds a picture"}, {Owner::OtherProgram, "another program's text"}};
-    for (int box = 0; box < 2; ++box)
-        for (const auto& route : kRoutes)
-            for (const auto& owner : owners) {
-                // A silent owner is given up after the reader's limit; one
-                // route per selection on the box that crashed shows it.
-                if (owner.owner == Owner::Silent
-                    && (box == 0
-                        || (route.route != PasteRoute::CtrlV && route.route != PasteRoute::MiddleClick)))
-                    continue;
-                QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
-                    << box << route.route << owner.owner;
-            }
+    const OwnerRow<Owner> owners[]
+        = {{Owner::Nobody, "nobody owns it"}, {Owner::Silent, "its owner never answers"},
+            {Owner::OddType, "it holds a picture"}, {Owner::OtherProgram, "another program's text"}};
+    // A silent owner is given up after the reader's limit; one route per
+    // selection on the box that crashed shows it.
+    AddPasteRows<Owner>(owners, [](int box, PasteRoute route, Owner owner) {
+        return owner != Owner::Silent
+            || (box == 1 && (route == PasteRoute::CtrlV || route == PasteRoute::MiddleClick));
+    });
 }
 
 void TextBoxX11Test::pastingNeverCrashes()
@@ -376,21 +398,12 @@ void TextBoxX11Test::aLongPasteLandsUpToTheBoxsLimit()
 
 void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed_data()
 {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<PasteRoute>("route");
-    QTest::addColumn<Behaviour>("owner");
-    const struct {
-        Behaviour owner;
-        const char* name;
-    } owners[] = {{Behaviour::Silent, "silent owner"}, {Behaviour::Slow, "slow owner"},
-        {Behaviour::InPieces, "answer in pieces"}, {Behaviour::TenMebibytes, "ten mebibytes"},
-        {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"},
-        {Behaviour::LosesTheSelection, "another client takes the selection, then the owner answers"}};
-    for (int box = 0; box < 2; ++box)
-        for (const auto& route : kRoutes)
-            for (const auto& owner : owners)
-                QTest::addRow("%s, %s, %s", box ? "several lines" : "one line", route.name, owner.name)
-                    << box << route.route << owner.owner;
+    const OwnerRow<Behaviour> owners[]
+        = {{Behaviour::Silent, "silent owner"}, {Behaviour::Slow, "slow owner"},
+            {Behaviour::InPieces, "answer in pieces"}, {Behaviour::TenMebibytes, "ten mebibytes"},
+            {Behaviour::EndsMidway, "owner ends midway"}, {Behaviour::WrongType, "answer of another type"},
+            {Behaviour::LosesTheSelection, "another client takes the selection, then the owner answers"}};
+    AddPasteRows<Behaviour>(owners);
 }
 
 void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
@@ -455,26 +468,22 @@ void TextBoxX11Test::theWindowAnswersWhileAPasteIsOwed()
         // The text, asked for, comes once the selection is no longer the one
         // pasted.
         holder.answerWith(ScriptedOwner::Answer::TypesOnly, {}, 0);
-        QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 1; }, kHangGuardMs), "the text was never asked for");
+        QVERIFY2(QTest::qWaitFor([&] { return holder.serve() > 1; }, kHangGuardMs),
+            "the text was never asked for");
         QVERIFY(!m_owners->giveToSilentClient(SelectionOf(route)));
         QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
     }
     if (owner != Behaviour::Silent)
         holder.answerWith(answer, sent, pieceBytes);
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     holder.serve();
-                     return !SelectionReader::instance()->pending();
-                 },
-                 kHangGuardMs),
-        "the paste never ended");
+    QVERIFY2(ServedUntilSettled(holder), "the paste never ended");
     if (owner == Behaviour::Silent) {
         // Given up: an answer that comes after lands nothing.
         holder.answerWith(ScriptedOwner::Answer::Whole, sent, 0);
         holder.serve();
         QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
     }
-    const bool lands = owner == Behaviour::Slow || owner == Behaviour::InPieces || owner == Behaviour::TenMebibytes;
+    const bool lands
+        = owner == Behaviour::Slow || owner == Behaviour::InPieces || owner == Behaviour::TenMebibytes;
     // The start of the paste up to the box's limit, exactly as it was, or nothing.
     const QString landed = lands ? text.left(limit) : QString();
     QCOMPARE(Text(target).size(), landed.size());
@@ -520,13 +529,7 @@ void TextBoxX11Test::theBestTextOfferedLands()
     QVERIFY(m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId())));
 
     paste(target, PasteRoute::CtrlV);
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     holder.serve();
-                     return !SelectionReader::instance()->pending();
-                 },
-                 kHangGuardMs),
-        "the paste never ended");
+    QVERIFY2(ServedUntilSettled(holder), "the paste never ended");
 
     QCOMPARE(Text(target), landed);
 }
@@ -540,7 +543,8 @@ void TextBoxX11Test::aLatePasteLandsOnlyOnTheBoxAsItWas_data()
         const char* name = box ? "several lines" : "one line";
         QTest::addRow("%s, left alone", name) << box << QString() << QStringLiteral("typedFF6600 pasted");
         QTest::addRow("%s, typed into", name) << box << QStringLiteral("x") << QStringLiteral("typedx");
-        QTest::addRow("%s, its cursor moved", name) << box << QStringLiteral("home") << QStringLiteral("typed");
+        QTest::addRow("%s, its cursor moved", name)
+            << box << QStringLiteral("home") << QStringLiteral("typed");
         QTest::addRow("%s, the keyboard moved to the other box", name)
             << box << QStringLiteral("other box") << QStringLiteral("typed");
     }
@@ -568,13 +572,7 @@ void TextBoxX11Test::aLatePasteLandsOnlyOnTheBoxAsItWas()
         for (const QChar key : meanwhile)
             QTest::keyClick(m_window->windowHandle(), key.toLatin1());
     holder.answerWith(ScriptedOwner::Answer::Whole, kPasted, 0);
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     holder.serve();
-                     return !SelectionReader::instance()->pending();
-                 },
-                 kHangGuardMs),
-        "the paste never ended");
+    QVERIFY2(ServedUntilSettled(holder), "the paste never ended");
 
     QCOMPARE(Text(target), expected);
     QCOMPARE(Text(*m_boxes[1 - box]), QStringLiteral("typed"));
