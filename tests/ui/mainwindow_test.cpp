@@ -64,6 +64,7 @@ private slots:
     void randomFollowsItsDrawsOnTheRealControls();
     void typingChangesOnlyTheText();
 
+    void tabWalksBoxesButtonsAndSlidersBothWays_data();
     void tabWalksBoxesButtonsAndSlidersBothWays();
     void menuBarHasExitAboutAndTheAdverts();
     void accessibleNamesAndDescriptions();
@@ -362,8 +363,24 @@ void MainWindowTest::typingChangesOnlyTheText()
     QCOMPARE(m_window->picker().selectedBox(), 6);
 }
 
+void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays_data()
+{
+    QTest::addColumn<int>("selectedCode"); // a hex code double-clicked first, or -1
+    QTest::newRow("from the first box") << -1;
+    // Selecting the text brings the keyboard to the label, which is no stop:
+    // Tab goes on from the box that had it.
+    QTest::newRow("from a selected hex code") << 4;
+}
+
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
+    QFETCH(int, selectedCode);
+    if (selectedCode >= 0) {
+        QTest::mouseDClick(value(selectedCode), Qt::LeftButton, {}, value(selectedCode)->rect().center());
+        QCOMPARE(value(selectedCode)->selectedText(), value(selectedCode)->text());
+        QCOMPARE(QApplication::focusWidget(), value(selectedCode));
+    }
+
     // The boxes, sliders and buttons in the order of their tab places, and
     // round to the first again.
     std::vector<const design::Control*> stops;

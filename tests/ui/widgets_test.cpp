@@ -120,6 +120,7 @@ private slots:
     void selectedHexCodeIsCopied_data();
     void selectedHexCodeIsCopied();
     void tabFromASelectedHexCodeGoesOnFromTheKeyboardsPlace();
+    void aNewCaptionComesWithoutTheOldSelection();
     void labelsWithoutAnIndexSelectNothing();
     void scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange();
     void scrollBarUserActionsMoveByOneAndReportTheChange_data();
@@ -427,6 +428,24 @@ void WidgetsTest::tabFromASelectedHexCodeGoesOnFromTheKeyboardsPlace()
     QVERIFY(menu);
     QVERIFY(!menu->findChild<QAction*>(QStringLiteral("edit-copy"))->isEnabled());
     menu->close();
+}
+
+void WidgetsTest::aNewCaptionComesWithoutTheOldSelection()
+{
+    // A slider that moves while the code is selected rewrites it; moved
+    // back, the code reads as before but nobody selected it.
+    HexCodeWindow shown;
+    QVERIFY(shown.show());
+    const QImage unselected = shown.label->grab().toImage();
+    Gesture(shown.label, QStringLiteral("double click"), QPoint(32, 8), QPoint(32, 8));
+    QCOMPARE(shown.label->selectedText(), QStringLiteral("FF6600"));
+
+    shown.label->setText(QStringLiteral("336699"));
+    QCOMPARE(shown.label->selectedText(), QString());
+    (void)shown.label->grab(); // painted with its new caption
+    shown.label->setText(QStringLiteral("FF6600"));
+    QCOMPARE(shown.label->selectedText(), QString());
+    QVERIFY(shown.label->grab().toImage() == unselected);
 }
 
 void WidgetsTest::labelsWithoutAnIndexSelectNothing()

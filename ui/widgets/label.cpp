@@ -171,6 +171,10 @@ void Label::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), ResolveColour(m_backColour));
     }
     QLabel::paintEvent(event);
+    // A new caption comes without its old selection, even if it later reads
+    // as the old one again.
+    if (text() != m_selectedCaption)
+        m_anchor = m_end = 0;
     const int start = selectionStart();
     if (start < 0)
         return;
