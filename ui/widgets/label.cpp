@@ -4,6 +4,7 @@
 #include "menucaption.h"
 #include "systemcolours.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -123,6 +124,16 @@ qreal Label::boundaryX(int n) const
     return left + metrics.horizontalAdvance(text().left(n));
 }
 
+QRect Label::characterRect(int n) const
+{
+    if (n < 0 || n >= text().size())
+        return {};
+    const QRect area = textRect();
+    return QRectF(QPointF(boundaryX(n), area.top()),
+        QPointF(boundaryX(n + 1), area.top() + QFontMetricsF(font()).height()))
+        .toAlignedRect();
+}
+
 int Label::boundaryAt(QPointF point) const
 {
     int nearest = 0;
@@ -141,6 +152,9 @@ void Label::select(int anchor, int end)
     if (selectedText() == before && anchor == end)
         return;
     update();
+    QAccessibleTextSelectionEvent event(this, std::min(anchor, end), std::max(anchor, end));
+    event.setCursorPosition(end);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Label::clearSelection()

@@ -52,6 +52,8 @@ public:
     void selectAll();
     // Puts the selected characters on the clipboard, when there are any.
     void copy() const;
+    // Where character n of the caption stands, in the label's coordinates.
+    QRect characterRect(int n) const;
 
 signals:
     void clicked(int index);
