@@ -57,6 +57,7 @@ private slots:
     void clickingABoxRunsTheCascadeOnTheRealControls();
     void clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight();
     void clickingAValueLabelSelectsItsBox();
+    void oneHexCodeAtATimeShowsASelection();
     void sliderActionsRecolourTheSelectedBox_data();
     void sliderActionsRecolourTheSelectedBox();
     void aThumbDragRecoloursOnlyAtTheRelease();
@@ -268,6 +269,23 @@ void MainWindowTest::clickingAValueLabelSelectsItsBox()
     expectSliders(5, 5, 5);
     QVERIFY(value(7)->isOpaque());
     expectBox(7, 0xFFFFFF, "FFFFFF");
+}
+
+void MainWindowTest::oneHexCodeAtATimeShowsASelection()
+{
+    const QPoint middle = value(1)->rect().center();
+    QTest::mouseDClick(value(1), Qt::LeftButton, {}, middle);
+    QCOMPARE(value(1)->selectedText(), QStringLiteral("FFFFFF"));
+    QTest::mouseDClick(value(2), Qt::LeftButton, {}, middle);
+    QCOMPARE(value(2)->selectedText(), QStringLiteral("000000"));
+    QCOMPARE(value(1)->selectedText(), QString());
+
+    // A plain click on another code selects its box, and takes the
+    // highlight off the selected text too.
+    QTest::mouseClick(value(4), Qt::LeftButton, {}, middle);
+    QCOMPARE(m_window->picker().selectedBox(), 4);
+    QCOMPARE(value(2)->selectedText(), QString());
+    QCOMPARE(value(4)->selectedText(), QString());
 }
 
 void MainWindowTest::sliderActionsRecolourTheSelectedBox_data()

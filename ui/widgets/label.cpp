@@ -21,6 +21,13 @@
 
 namespace ui {
 
+namespace {
+
+// The hex code that shows a selection: one at a time, as on a page.
+QPointer<Label> g_showsSelection;
+
+} // namespace
+
 Label::Label(int index, QWidget* parent)
     : QLabel(parent)
     , m_index(index)
@@ -149,6 +156,11 @@ void Label::select(int anchor, int end)
     m_anchor = anchor;
     m_end = end;
     m_selectedCaption = text();
+    if (anchor != end) {
+        if (g_showsSelection && g_showsSelection != this)
+            g_showsSelection->clearSelection();
+        g_showsSelection = this;
+    }
     if (selectedText() == before && anchor == end)
         return;
     update();
@@ -221,6 +233,8 @@ void Label::mousePressEvent(QMouseEvent* event)
             return;
         }
         clearSelection();
+        if (g_showsSelection && g_showsSelection != this)
+            g_showsSelection->clearSelection();
     }
     QLabel::mousePressEvent(event);
 }
