@@ -97,7 +97,10 @@ private slots:
 private:
     Label* value(int i) const { return FindControl<Label>(m_window.get(), QStringLiteral("Lblvalues"), i); }
     // A point of value label i in the window, `x` pixels from its left.
-    QPoint inValue(int i, int x) const { return value(i)->mapTo(m_window.get(), QPoint(x, value(i)->height() / 2)); }
+    QPoint inValue(int i, int x) const
+    {
+        return value(i)->mapTo(m_window.get(), QPoint(x, value(i)->height() / 2));
+    }
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<SelectionOwners> m_owners;
@@ -185,7 +188,7 @@ void HexCodeX11Test::aSelectedHexCodeIsPrimaryAndCopiedToTheClipboard()
     QCOMPARE(ReadByOtherProgram(Selection::Clipboard), std::optional(QStringLiteral("copied elsewhere")));
 
     if (copy == QLatin1String("menu"))
-        QVERIFY2(ChooseFromMenu(window, middle, "edit-copy"), "Copy could not be chosen from the hex code's menu");
+        QVERIFY2(ChooseFromMenu(window, middle, "edit-copy"), "Copy was not there to choose in the menu");
     else
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ReadByOtherProgram(Selection::Clipboard), std::optional(code));

@@ -360,21 +360,20 @@ void WidgetsTest::selectedHexCodeIsCopied_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("gesture");
-    QTest::addColumn<QPoint>("from");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("Ctrl+C after a double click") << "Ctrl+C" << "double click" << QPoint(32, 8) << "FF6600";
-    QTest::newRow("menu after a double click") << "menu" << "double click" << QPoint(32, 8) << "FF6600";
-    QTest::newRow("Ctrl+C after a drag") << "Ctrl+C" << "drag" << QPoint(32, 8) << "600";
-    QTest::newRow("menu after a drag") << "menu" << "drag" << QPoint(32, 8) << "600";
-    QTest::newRow("Ctrl+A, then Ctrl+C") << "Ctrl+A Ctrl+C" << "drag" << QPoint(32, 8) << "FF6600";
-    QTest::newRow("menu's Select All, then Copy") << "menu all" << "drag" << QPoint(32, 8) << "FF6600";
+    QTest::newRow("Ctrl+C after a double click") << "Ctrl+C" << "double click" << "FF6600";
+    QTest::newRow("menu after a double click") << "menu" << "double click" << "FF6600";
+    QTest::newRow("Ctrl+C after a drag") << "Ctrl+C" << "drag" << "600";
+    QTest::newRow("menu after a drag") << "menu" << "drag" << "600";
+    QTest::newRow("Ctrl+A, then Ctrl+C") << "Ctrl+A Ctrl+C" << "drag" << "FF6600";
+    QTest::newRow("menu's Select All, then Copy") << "menu all" << "drag" << "FF6600";
 }
 
 void WidgetsTest::selectedHexCodeIsCopied()
 {
     QFETCH(QString, how);
     QFETCH(QString, gesture);
-    QFETCH(QPoint, from);
+    const QPoint from(32, 8); // the label's middle
     QFETCH(QString, copied);
     HexCodeWindow shown;
     QVERIFY(shown.show());

@@ -91,13 +91,19 @@ void Label::setSelection(int start, int length)
     const int size = static_cast<int>(text().size());
     start = std::clamp(start, 0, size);
     select(start, std::clamp(start + length, start, size));
-    if (!selectedText().isEmpty() && QGuiApplication::clipboard()->supportsSelection())
-        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+    offerAsPrimary();
 }
 
 void Label::selectAll()
 {
     setSelection(0, static_cast<int>(text().size()));
+}
+
+void Label::offerAsPrimary() const
+{
+    if (const QString selected = selectedText();
+        !selected.isEmpty() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(selected, QClipboard::Selection);
 }
 
 void Label::copy() const
@@ -131,14 +137,18 @@ qreal Label::boundaryX(int n) const
     return left + metrics.horizontalAdvance(text().left(n));
 }
 
+QRectF Label::spanRect(int from, int to) const
+{
+    const QRect area = textRect();
+    return QRectF(QPointF(boundaryX(from), area.top()),
+        QPointF(boundaryX(to), area.top() + QFontMetricsF(font()).height()));
+}
+
 QRect Label::characterRect(int n) const
 {
     if (n < 0 || n >= text().size())
         return {};
-    const QRect area = textRect();
-    return QRectF(QPointF(boundaryX(n), area.top()),
-        QPointF(boundaryX(n + 1), area.top() + QFontMetricsF(font()).height()))
-        .toAlignedRect();
+    return spanRect(n, n + 1).toAlignedRect();
 }
 
 int Label::boundaryAt(QPointF point) const
@@ -152,6 +162,7 @@ int Label::boundaryAt(QPointF point) const
 
 void Label::select(int anchor, int end)
 {
+    const int startBefore = selectionStart();
     const QString before = selectedText();
     m_anchor = anchor;
     m_end = end;
@@ -161,7 +172,7 @@ void Label::select(int anchor, int end)
             g_showsSelection->clearSelection();
         g_showsSelection = this;
     }
-    if (selectedText() == before && anchor == end)
+    if (selectionStart() == startBefore && selectedText() == before)
         return;
     update();
     QAccessibleTextSelectionEvent event(this, std::min(anchor, end), std::max(anchor, end));
@@ -181,8 +192,7 @@ void Label::mouseSelected()
 {
     if (selectedText().isEmpty())
         return;
-    if (QGuiApplication::clipboard()->supportsSelection())
-        QGuiApplication::clipboard()->setText(selectedText(), QClipboard::Selection);
+    offerAsPrimary();
     if (!hasFocus()) {
         if (QWidget* was = QApplication::focusWidget(); was && was->window() == window())
             m_keyboardWasAt = was;
@@ -207,13 +217,12 @@ void Label::paintEvent(QPaintEvent* event)
     // The selected characters in the highlight's colours: the caption drawn
     // again as QLabel draws it, within the highlight only, so that every
     // glyph stands exactly where it stood.
-    const QRect area = textRect();
-    const QRectF highlight(QPointF(boundaryX(start), area.top()),
-        QPointF(boundaryX(start + static_cast<int>(selectedText().size())), area.top() + QFontMetricsF(font()).height()));
+    const QRectF highlight = spanRect(start, start + static_cast<int>(selectedText().size()));
     QPainter painter(this);
     painter.fillRect(highlight, palette().brush(QPalette::Highlight));
     painter.setClipRect(highlight);
-    style()->drawItemText(&painter, area, textFlags(), palette(), isEnabled(), text(), QPalette::HighlightedText);
+    style()->drawItemText(
+        &painter, textRect(), textFlags(), palette(), isEnabled(), text(), QPalette::HighlightedText);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -306,16 +315,16 @@ void Label::contextMenuEvent(QContextMenuEvent* event)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    QAction* copyEntry = menu->addAction(
-        WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), this, [this] { copy(); });
+    QAction* copyEntry
+        = menu->addAction(WithShortcut(QLineEdit::tr("&Copy"), QKeySequence::Copy), this, [this] { copy(); });
     copyEntry->setObjectName(QStringLiteral("edit-copy"));
     copyEntry->setEnabled(!selectedText().isEmpty());
     menu->addSeparator();
-    QAction* allEntry = menu->addAction(WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll), this,
-        [this] {
-            selectAll();
-            mouseSelected();
-        });
+    QAction* allEntry
+        = menu->addAction(WithShortcut(QLineEdit::tr("Select All"), QKeySequence::SelectAll), this, [this] {
+              select(0, static_cast<int>(text().size()));
+              mouseSelected();
+          });
     allEntry->setObjectName(QStringLiteral("select-all"));
     allEntry->setEnabled(selectedText().size() < text().size());
     menu->popup(event->globalPos());

@@ -76,10 +76,13 @@ private:
     QRect textRect() const;
     int textFlags() const;
     qreal boundaryX(int n) const;
+    QRectF spanRect(int from, int to) const; // the characters from `from` up to `to`, one line high
     int boundaryAt(QPointF point) const; // the nearest boundary
     // The selection as the mouse made it: [anchor, end) in either order.
     void select(int anchor, int end);
     void clearSelection();
+    // The selected text becomes the PRIMARY selection, where there is one.
+    void offerAsPrimary() const;
     // The mouse has selected text: the keyboard comes here for Ctrl+C, and
     // the text goes to PRIMARY.
     void mouseSelected();

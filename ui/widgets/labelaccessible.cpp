@@ -97,9 +97,7 @@ int LabelAccessible::cursorPosition() const
     return 0;
 }
 
-void LabelAccessible::setCursorPosition(int)
-{
-}
+void LabelAccessible::setCursorPosition(int) { }
 
 QString LabelAccessible::text(int startOffset, int endOffset) const
 {
@@ -129,9 +127,7 @@ int LabelAccessible::offsetAtPoint(const QPoint& point) const
     return -1;
 }
 
-void LabelAccessible::scrollToSubstring(int, int)
-{
-}
+void LabelAccessible::scrollToSubstring(int, int) { }
 
 QString LabelAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
