@@ -383,20 +383,21 @@ void MainWindowTest::typingChangesOnlyTheText()
 
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays_data()
 {
-    QTest::addColumn<int>("selectedCode"); // a hex code double-clicked first, or -1
-    QTest::newRow("from the first box") << -1;
+    QTest::addColumn<QList<int>>("selectedCodes"); // hex codes double-clicked first, in turn
+    QTest::newRow("from the first box") << QList<int>();
     // Selecting the text brings the keyboard to the label, which is no stop:
     // Tab goes on from the box that had it.
-    QTest::newRow("from a selected hex code") << 4;
+    QTest::newRow("from a selected hex code") << QList<int>({4});
+    QTest::newRow("from a hex code selected after another") << QList<int>({1, 4});
 }
 
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
-    QFETCH(int, selectedCode);
-    if (selectedCode >= 0) {
-        QTest::mouseDClick(value(selectedCode), Qt::LeftButton, {}, value(selectedCode)->rect().center());
-        QCOMPARE(value(selectedCode)->selectedText(), value(selectedCode)->text());
-        QCOMPARE(QApplication::focusWidget(), value(selectedCode));
+    QFETCH(QList<int>, selectedCodes);
+    for (const int code : selectedCodes) {
+        QTest::mouseDClick(value(code), Qt::LeftButton, {}, value(code)->rect().center());
+        QCOMPARE(value(code)->selectedText(), value(code)->text());
+        QCOMPARE(QApplication::focusWidget(), value(code));
     }
 
     // The boxes, sliders and buttons in the order of their tab places, and

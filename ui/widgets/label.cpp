@@ -194,8 +194,12 @@ void Label::mouseSelected()
         return;
     offerAsPrimary();
     if (!hasFocus()) {
-        if (QWidget* was = QApplication::focusWidget(); was && was->window() == window())
-            m_keyboardWasAt = was;
+        // The window's own focus, even while another window is active; from
+        // another hex code, the place that one came from.
+        QWidget* was = window()->focusWidget();
+        if (auto* code = qobject_cast<Label*>(was))
+            was = code->m_keyboardWasAt;
+        m_keyboardWasAt = was;
         setFocus(Qt::MouseFocusReason);
     }
 }
