@@ -214,7 +214,13 @@ void Apply(const Event& e, Model& model, const std::vector<double>& draws)
                 model.setFocus(FocusOfBox(hit.index));
                 break;
             case Hit::Value:
-                model.select(hit.index); // a label never takes the focus
+                // The second click of a double click selects the hex code's
+                // text, and the keyboard comes to it for Ctrl+C; a single
+                // click never moves the keyboard.
+                if (click == 0)
+                    model.select(hit.index);
+                else
+                    model.focusHexCode();
                 break;
             case Hit::Button:
                 run(static_cast<Command>(hit.index));

@@ -69,6 +69,8 @@ constexpr int FocusOfSlider(int channel)
 {
     return 12 + channel;
 }
+// The keyboard on a hex code, whose text the mouse selected: no tab stop.
+inline constexpr int kFocusOnHexCode = -1;
 int FocusOfCommand(Command command);
 bool FocusIsBox(int focus);
 bool FocusIsSlider(int focus);
@@ -80,7 +82,8 @@ public:
     Model(); // the start-up state, after the load handler
 
     const PickerState& picker() const { return m_state; }
-    int focus() const { return m_focus; }
+    // The tab stop with the keyboard, or kFocusOnHexCode.
+    int focus() const { return m_onHexCode ? kFocusOnHexCode : m_focus; }
     bool isOpen(int window) const { return m_open.at(static_cast<std::size_t>(window)); }
     int openCount() const;
 
@@ -92,8 +95,19 @@ public:
     // Random takes kDrawsPerRandom values; the other commands none.
     void command(Command command, std::span<const double> draws = {});
 
-    void setFocus(int stop) { m_focus = stop; }
-    void tab(bool forward) { m_focus = (m_focus + (forward ? 1 : kTabStops - 1)) % kTabStops; }
+    void setFocus(int stop)
+    {
+        m_focus = stop;
+        m_onHexCode = false;
+    }
+    // Text selected in a hex code brings the keyboard there; Tab goes on
+    // from the stop it came from.
+    void focusHexCode() { m_onHexCode = true; }
+    void tab(bool forward)
+    {
+        m_onHexCode = false;
+        m_focus = (m_focus + (forward ? 1 : kTabStops - 1)) % kTabStops;
+    }
     void open(int window) { m_open.at(static_cast<std::size_t>(window)) = true; }
     void close(int window) { m_open.at(static_cast<std::size_t>(window)) = false; }
 
@@ -119,6 +133,7 @@ private:
 
     PickerState m_state;
     int m_focus = 0;
+    bool m_onHexCode = false;
     std::array<bool, kInfoWindowCount> m_open {};
     bool m_ended = false;
     int m_lingeringMenuEntry = -1;

@@ -219,8 +219,10 @@ TEST(Model, KeepsTheInvariantsUnderRandomEvents)
             Apply(event, model, draws);
             const auto broken = BrokenInvariants(model.picker());
             ASSERT_TRUE(broken.empty()) << "after " << Describe(event) << ": " << broken.front();
-            ASSERT_GE(model.focus(), 0);
-            ASSERT_LT(model.focus(), kTabStops);
+            if (model.focus() != kFocusOnHexCode) {
+                ASSERT_GE(model.focus(), 0);
+                ASSERT_LT(model.focus(), kTabStops);
+            }
         }
     }
 }

@@ -110,6 +110,8 @@ private slots:
     void pressDoesExactlyWhatAClickDoes();
     void theBoxLendsTheEditorsTextAndFocus();
     void theTextInterfaceStaysWithinTheText();
+    void aHexCodesTextAndSelectionAreRead_data();
+    void aHexCodesTextAndSelectionAreRead();
     void slidersDescribeTheLevelTheWindowShows();
     void informationWindowsAreDialogsReadSectionBySection();
 
@@ -388,6 +390,51 @@ void AccessibilityTest::theTextInterfaceStaysWithinTheText()
     }
     qInstallMessageHandler(g_previousHandler);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+}
+
+void AccessibilityTest::aHexCodesTextAndSelectionAreRead_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("highlighted") << 0;
+    QTest::newRow("not highlighted") << 5;
+}
+
+void AccessibilityTest::aHexCodesTextAndSelectionAreRead()
+{
+    QFETCH(int, box);
+    Window& w = *m_window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    Label* label = w.value(box);
+    QAccessibleTextInterface* text = Interface(label)->textInterface();
+    QVERIFY(text);
+    const QString caption = label->text();
+    QCOMPARE(text->characterCount(), 6);
+    QCOMPARE(text->text(0, text->characterCount()), caption);
+    QCOMPARE(text->text(-3, 99), caption); // within the text, whatever is asked
+    QCOMPARE(text->selectionCount(), 0);
+
+    // Each character is where a pointer finds it, one after the other.
+    for (int n = 0; n < 6; ++n) {
+        const QRect at = text->characterRect(n);
+        QVERIFY(!at.isEmpty());
+        QCOMPARE(text->offsetAtPoint(at.center()), n);
+        if (n > 0)
+            QVERIFY(at.left() >= text->characterRect(n - 1).left());
+    }
+    QVERIFY(text->characterRect(6).isEmpty());
+
+    // What the mouse selects, the tools read; what they select, the label shows.
+    QTest::mouseDClick(label, Qt::LeftButton, {}, label->rect().center());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), caption);
+    text->setSelection(0, 2, 4);
+    QCOMPARE(label->selectedText(), caption.mid(2, 2));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(label->selectedText(), QString());
 }
 
 void AccessibilityTest::slidersDescribeTheLevelTheWindowShows()

@@ -57,6 +57,7 @@ private slots:
     void clickingABoxRunsTheCascadeOnTheRealControls();
     void clickingAReferenceBoxAfterStartUpMovesOnlyTheHighlight();
     void clickingAValueLabelSelectsItsBox();
+    void oneHexCodeAtATimeShowsASelection();
     void sliderActionsRecolourTheSelectedBox_data();
     void sliderActionsRecolourTheSelectedBox();
     void aThumbDragRecoloursOnlyAtTheRelease();
@@ -64,6 +65,7 @@ private slots:
     void randomFollowsItsDrawsOnTheRealControls();
     void typingChangesOnlyTheText();
 
+    void tabWalksBoxesButtonsAndSlidersBothWays_data();
     void tabWalksBoxesButtonsAndSlidersBothWays();
     void menuBarHasExitAboutAndTheAdverts();
     void accessibleNamesAndDescriptions();
@@ -269,6 +271,23 @@ void MainWindowTest::clickingAValueLabelSelectsItsBox()
     expectBox(7, 0xFFFFFF, "FFFFFF");
 }
 
+void MainWindowTest::oneHexCodeAtATimeShowsASelection()
+{
+    const QPoint middle = value(1)->rect().center();
+    QTest::mouseDClick(value(1), Qt::LeftButton, {}, middle);
+    QCOMPARE(value(1)->selectedText(), QStringLiteral("FFFFFF"));
+    QTest::mouseDClick(value(2), Qt::LeftButton, {}, middle);
+    QCOMPARE(value(2)->selectedText(), QStringLiteral("000000"));
+    QCOMPARE(value(1)->selectedText(), QString());
+
+    // A plain click on another code selects its box, and takes the
+    // highlight off the selected text too.
+    QTest::mouseClick(value(4), Qt::LeftButton, {}, middle);
+    QCOMPARE(m_window->picker().selectedBox(), 4);
+    QCOMPARE(value(2)->selectedText(), QString());
+    QCOMPARE(value(4)->selectedText(), QString());
+}
+
 void MainWindowTest::sliderActionsRecolourTheSelectedBox_data()
 {
     QTest::addColumn<QString>("action");
@@ -362,8 +381,25 @@ void MainWindowTest::typingChangesOnlyTheText()
     QCOMPARE(m_window->picker().selectedBox(), 6);
 }
 
+void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays_data()
+{
+    QTest::addColumn<QList<int>>("selectedCodes"); // hex codes double-clicked first, in turn
+    QTest::newRow("from the first box") << QList<int>();
+    // Selecting the text brings the keyboard to the label, which is no stop:
+    // Tab goes on from the box that had it.
+    QTest::newRow("from a selected hex code") << QList<int>({4});
+    QTest::newRow("from a hex code selected after another") << QList<int>({1, 4});
+}
+
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
+    QFETCH(QList<int>, selectedCodes);
+    for (const int code : selectedCodes) {
+        QTest::mouseDClick(value(code), Qt::LeftButton, {}, value(code)->rect().center());
+        QCOMPARE(value(code)->selectedText(), value(code)->text());
+        QCOMPARE(QApplication::focusWidget(), value(code));
+    }
+
     // The boxes, sliders and buttons in the order of their tab places, and
     // round to the first again.
     std::vector<const design::Control*> stops;

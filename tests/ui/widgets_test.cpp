@@ -6,8 +6,14 @@
 #include "syntheticmouse.h"
 #include "textbox.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +35,70 @@ void PaintWhite(QWidget* widget)
     widget->setPalette(palette);
 }
 
+// A hex code as the main window shows one: centred in its box, over the
+// window's white, with a text field on each side that the keyboard can
+// reach, the first of them holding it.
+struct HexCodeWindow {
+    explicit HexCodeWindow(int index = 4, bool opaque = false)
+    {
+        PaintWhite(&window);
+        window.resize(220, 40);
+        before = new QLineEdit(&window);
+        before->setGeometry(0, 0, 60, 20);
+        label = new Label(index, &window);
+        label->setGeometry(70, 10, 65, 17);
+        label->setCentred(true);
+        label->setText(QStringLiteral("FF6600"));
+        label->setBackColour(picker::kHighlightGrey);
+        label->setOpaque(opaque);
+        after = new QLineEdit(&window);
+        after->setGeometry(150, 0, 60, 20);
+        QWidget::setTabOrder(before, after);
+    }
+
+    // Shown, with the keyboard in the first field.
+    bool show()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        before->setFocus();
+        return before->hasFocus();
+    }
+
+    QImage shot() { return window.grab().toImage(); }
+
+    QWidget window;
+    QLineEdit* before = nullptr;
+    Label* label = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+// The mouse as a user moves it over the label: the left button held from
+// `from` to `to` (a drag), or a double or triple click at `from`, each
+// press with a time after the last.
+void Gesture(Label* label, const QString& gesture, QPoint from, QPoint to)
+{
+    ulong time = 1000;
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(++time);
+        QApplication::sendEvent(label, &event);
+    };
+    if (gesture == QLatin1String("drag")) {
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        return;
+    }
+    const int clicks = gesture == QLatin1String("triple click") ? 3 : 2;
+    for (int click = 1; click <= clicks; ++click) {
+        send(click == 2 ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from, Qt::NoButton);
+    }
+}
+
 } // namespace
 
 class WidgetsTest : public QObject {
@@ -43,6 +113,15 @@ private slots:
     void labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay_data();
     void labelPaintsOpaqueOrTransparentAndReportsClicksEitherWay();
     void labelWrapsAtTheTopAndClipsToItsBox();
+    void hexCodeIsSelectedByTheMouse_data();
+    void hexCodeIsSelectedByTheMouse();
+    void plainClickOnAHexCodeSelectsNothing_data();
+    void plainClickOnAHexCodeSelectsNothing();
+    void selectedHexCodeIsCopied_data();
+    void selectedHexCodeIsCopied();
+    void tabFromASelectedHexCodeGoesOnFromTheKeyboardsPlace();
+    void aNewCaptionComesWithoutTheOldSelection();
+    void labelsWithoutAnIndexSelectNothing();
     void scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange();
     void scrollBarUserActionsMoveByOneAndReportTheChange_data();
     void scrollBarUserActionsMoveByOneAndReportTheChange();
@@ -179,6 +258,206 @@ void WidgetsTest::labelWrapsAtTheTopAndClipsToItsBox()
     QVERIFY(inkInRows(24, 40, 10, 70)); // the text wrapped onto a second line
     QVERIFY(!inkInRows(40, 100, 0, 200)); // nothing below the box
     QVERIFY(!inkInRows(0, 100, 70, 200)); // nor to its right
+}
+
+void WidgetsTest::hexCodeIsSelectedByTheMouse_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("clicks"); // what reaches the box: the first click of a double or triple one
+    // The label's middle is the boundary after the third character.
+    const QPoint middle(32, 8);
+    QTest::newRow("double click") << "double click" << middle << middle << "FF6600" << 1;
+    QTest::newRow("triple click") << "triple click" << middle << middle << "FF6600" << 1;
+    QTest::newRow("drag across from the left") << "drag" << QPoint(1, 8) << QPoint(64, 8) << "FF6600" << 0;
+    QTest::newRow("drag from the middle to the right") << "drag" << middle << QPoint(64, 8) << "600" << 0;
+    QTest::newRow("drag from the middle to the left") << "drag" << middle << QPoint(1, 8) << "FF6" << 0;
+    QTest::newRow("drag beyond the box") << "drag" << QPoint(64, 8) << QPoint(-30, 40) << "FF6600" << 0;
+}
+
+void WidgetsTest::hexCodeIsSelectedByTheMouse()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QString, selected);
+    QFETCH(int, clicks);
+    HexCodeWindow shown;
+    QVERIFY(shown.show());
+    Label* label = shown.label;
+    const QImage unselected = label->grab().toImage();
+    QSignalSpy clicked(label, &Label::clicked);
+
+    Gesture(label, gesture, from, to);
+
+    QCOMPARE(label->selectedText(), selected);
+    QCOMPARE(clicked.count(), clicks);
+    // The keyboard has come to the label, so that Ctrl+C reaches it.
+    QCOMPARE(QApplication::focusWidget(), label);
+    // The selected characters stand on the highlight, above the glyphs; the
+    // rest of the label is as it was.
+    const QImage shot = label->grab().toImage();
+    const QColor highlight = label->palette().color(QPalette::Highlight);
+    int highlighted = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.pixelColor(x, 0) == highlight)
+            ++highlighted;
+        else
+            QCOMPARE(shot.pixelColor(x, 0), unselected.pixelColor(x, 0));
+    }
+    const int whole = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    QVERIFY2(highlighted >= whole * selected.size() / 6 - 2 && highlighted <= whole * selected.size() / 6 + 2,
+        qPrintable(QStringLiteral("%1 columns highlighted of %2").arg(highlighted).arg(whole)));
+    QVERIFY(shot != unselected);
+}
+
+void WidgetsTest::plainClickOnAHexCodeSelectsNothing_data()
+{
+    QTest::addColumn<bool>("opaque"); // highlighted as the selected box's, or not
+    QTest::addColumn<QPoint>("moved"); // how far the hand shook while clicking
+    QTest::addColumn<bool>("selectedBefore"); // whether a selection was made before the click
+    QTest::newRow("highlighted") << true << QPoint() << false;
+    QTest::newRow("transparent") << false << QPoint() << false;
+    QTest::newRow("a hand that shakes") << false << QPoint(2, 1) << false;
+    QTest::newRow("highlighted, after a selection") << true << QPoint() << true;
+    QTest::newRow("transparent, after a selection") << false << QPoint() << true;
+}
+
+void WidgetsTest::plainClickOnAHexCodeSelectsNothing()
+{
+    QFETCH(bool, opaque);
+    QFETCH(QPoint, moved);
+    QFETCH(bool, selectedBefore);
+    HexCodeWindow shown(4, opaque);
+    QVERIFY(shown.show());
+    Label* label = shown.label;
+    const QImage before = shown.shot();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    if (selectedBefore) {
+        Gesture(label, QStringLiteral("double click"), QPoint(32, 8), QPoint(32, 8));
+        QCOMPARE(label->selectedText(), QStringLiteral("FF6600"));
+        shown.before->setFocus();
+        QCOMPARE(label->selectedText(), QString()); // the selection went with the keyboard
+    }
+    QSignalSpy clicked(label, &Label::clicked);
+
+    const QPoint at(32, 8);
+    QTest::mousePress(label, Qt::LeftButton, {}, at);
+    SendMouse(label, QEvent::MouseMove, at + moved, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, at + moved);
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 4);
+    QCOMPARE(label->selectedText(), QString());
+    QCOMPARE(QApplication::focusWidget(), shown.before);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(shown.shot() == before);
+}
+
+void WidgetsTest::selectedHexCodeIsCopied_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("Ctrl+C after a double click") << "Ctrl+C" << "double click" << "FF6600";
+    QTest::newRow("menu after a double click") << "menu" << "double click" << "FF6600";
+    QTest::newRow("Ctrl+C after a drag") << "Ctrl+C" << "drag" << "600";
+    QTest::newRow("menu after a drag") << "menu" << "drag" << "600";
+    QTest::newRow("Ctrl+A, then Ctrl+C") << "Ctrl+A Ctrl+C" << "drag" << "FF6600";
+    QTest::newRow("menu's Select All, then Copy") << "menu all" << "drag" << "FF6600";
+}
+
+void WidgetsTest::selectedHexCodeIsCopied()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, gesture);
+    const QPoint from(32, 8); // the label's middle
+    QFETCH(QString, copied);
+    HexCodeWindow shown;
+    QVERIFY(shown.show());
+    Label* label = shown.label;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    Gesture(label, gesture, from, QPoint(64, 8));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before")); // selecting copies nothing
+
+    // The entry of the label's menu named `entry`, chosen.
+    const auto choose = [&](const char* entry) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, from, label->mapToGlobal(from));
+        QApplication::sendEvent(label, &event);
+        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "the hex code's menu did not open");
+        auto* action = menu->findChild<QAction*>(QLatin1String(entry));
+        QVERIFY(action);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        menu->close();
+    };
+    if (how == QLatin1String("Ctrl+C")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    } else if (how == QLatin1String("Ctrl+A Ctrl+C")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        if (how == QLatin1String("menu all"))
+            choose("select-all");
+        choose("edit-copy");
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(label->selectedText(), copied); // the menu leaves the selection where it was
+}
+
+void WidgetsTest::tabFromASelectedHexCodeGoesOnFromTheKeyboardsPlace()
+{
+    HexCodeWindow shown;
+    QVERIFY(shown.show());
+    QCOMPARE(shown.label->focusPolicy(), Qt::NoFocus); // never a stop of the tab order
+    Gesture(shown.label, QStringLiteral("double click"), QPoint(32, 8), QPoint(32, 8));
+    QCOMPARE(QApplication::focusWidget(), shown.label);
+
+    QTest::keyClick(shown.label, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), shown.after);
+    QCOMPARE(shown.label->selectedText(), QString());
+
+    // Nothing selected in a label's menu: nothing to copy.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(32, 8), shown.label->mapToGlobal(QPoint(32, 8)));
+    QApplication::sendEvent(shown.label, &event);
+    const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction*>(QStringLiteral("edit-copy"))->isEnabled());
+    menu->close();
+}
+
+void WidgetsTest::aNewCaptionComesWithoutTheOldSelection()
+{
+    // A slider that moves while the code is selected rewrites it; moved
+    // back, the code reads as before but nobody selected it.
+    HexCodeWindow shown;
+    QVERIFY(shown.show());
+    const QImage unselected = shown.label->grab().toImage();
+    Gesture(shown.label, QStringLiteral("double click"), QPoint(32, 8), QPoint(32, 8));
+    QCOMPARE(shown.label->selectedText(), QStringLiteral("FF6600"));
+
+    shown.label->setText(QStringLiteral("336699"));
+    QCOMPARE(shown.label->selectedText(), QString());
+    (void)shown.label->grab(); // painted with its new caption
+    shown.label->setText(QStringLiteral("FF6600"));
+    QCOMPARE(shown.label->selectedText(), QString());
+    QVERIFY(shown.label->grab().toImage() == unselected);
+}
+
+void WidgetsTest::labelsWithoutAnIndexSelectNothing()
+{
+    // The level labels and the information windows' texts stay plain text.
+    HexCodeWindow shown(-1);
+    QVERIFY(shown.show());
+    const QImage before = shown.shot();
+    for (const char* gesture : {"double click", "drag"})
+        Gesture(shown.label, QLatin1String(gesture), QPoint(1, 8), QPoint(64, 8));
+    QCOMPARE(shown.label->selectedText(), QString());
+    QCOMPARE(QApplication::focusWidget(), shown.before);
+    QVERIFY(shown.shot() == before);
 }
 
 void WidgetsTest::scrollBarSetFromCodeRunsTheHandlerInsideTheCallOnlyOnChange()

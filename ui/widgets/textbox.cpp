@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "accessibility.h"
+#include "menucaption.h"
 #include "selectionreader.h"
 #include "systemcolours.h"
 #include "textlimits.h"
@@ -166,11 +167,6 @@ std::optional<QClipboard::Mode> PasteKey(const QKeyEvent& key)
         && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
         return QClipboard::Selection;
     return QClipboard::Clipboard;
-}
-
-QString WithShortcut(const QString& text, QKeySequence::StandardKey key)
-{
-    return text + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 } // namespace
