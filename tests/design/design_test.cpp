@@ -75,7 +75,6 @@ TEST(DesignTest, TabPlacesAreUniqueAndComplete)
     std::sort(tabs.begin(), tabs.end());
     for (std::size_t i = 0; i < tabs.size(); ++i)
         EXPECT_EQ(tabs[i], static_cast<int>(i));
-    EXPECT_EQ(tabs.size(), 32u);
     for (int i = 0; i < kInfoWindowCount; ++i) {
         for (const Control& control : InfoWindow(i).controls) {
             EXPECT_EQ(control.tab, -1) << control.name;

@@ -38,8 +38,17 @@ std::optional<std::string> PasteBy(PasteRoute route, QWindow* window, QPoint at,
     case PasteRoute::ContextMenu:
         break;
     }
-    // The edit menu runs on its own while the test waits.
-    bool handled = false;
+    // Qt names the entries of the editors' own menus.
+    if (!ChooseFromMenu(window, at, "edit-paste", movePointer))
+        return "the edit menu did not open";
+    return std::nullopt;
+}
+
+std::optional<bool> ChooseFromMenu(QWindow* window, QPoint at, const char* entry, bool movePointer)
+{
+    // The menu runs on its own while the test waits.
+    bool opened = false;
+    bool chosen = false;
     QTimer chooser;
     chooser.callOnTimeout([&] {
         // Choosing an entry closes the menu, which then deletes itself.
@@ -47,19 +56,20 @@ std::optional<std::string> PasteBy(PasteRoute route, QWindow* window, QPoint at,
         if (!menu || !menu->isVisible() || !menu->windowHandle())
             return;
         chooser.stop();
-        handled = true;
-        // Qt names the entries of the editors' own menus.
-        const auto entry = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        if (entry && entry->isEnabled())
-            ClickAt(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(entry).center(), movePointer);
+        opened = true;
+        const auto action = menu->findChild<QAction*>(QLatin1String(entry));
+        if (action && action->isEnabled()) {
+            ClickAt(menu->windowHandle(), Qt::LeftButton, menu->actionGeometry(action).center(), movePointer);
+            chosen = true;
+        }
         if (menu && menu->isVisible())
             menu->close();
     });
     chooser.start(0);
     ClickAt(window, Qt::RightButton, at, movePointer);
-    if (!QTest::qWaitFor([&] { return handled; }, kHangGuardMs))
-        return "the edit menu did not open";
-    return std::nullopt;
+    if (!QTest::qWaitFor([&] { return opened; }, kHangGuardMs))
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace testsupport

@@ -22,4 +22,10 @@ namespace testsupport {
 // display. Returns what went wrong, if anything.
 std::optional<std::string> PasteBy(PasteRoute route, QWindow* window, QPoint at, bool movePointer);
 
+// Right-clicks at `at` in `window` and clicks the entry named `entry` of the
+// menu that opens, as soon as it shows; the menu is left when that entry is
+// missing or greyed out. Nothing when no menu opened, else whether the entry
+// was chosen.
+std::optional<bool> ChooseFromMenu(QWindow* window, QPoint at, const char* entry, bool movePointer);
+
 } // namespace testsupport

@@ -2,12 +2,15 @@
 
 #include "hangguard.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QTest>
+#include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <xcb/xcb.h>
 
 namespace testsupport {
@@ -216,7 +219,8 @@ ScriptedOwner::ScriptedOwner(Selection selection)
     xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_selection), nullptr);
     if (!owner || owner->owner != m_window)
-        m_error = std::string("the scripted client could not take ") + kAtomNames[static_cast<int>(selection)];
+        m_error
+            = std::string("the scripted client could not take ") + kAtomNames[static_cast<int>(selection)];
     std::free(owner);
 }
 
@@ -294,11 +298,12 @@ int ScriptedOwner::serve()
     return m_requests;
 }
 
-void ScriptedOwner::answer(
-    std::uint32_t requestor, std::uint32_t selection, std::uint32_t target, std::uint32_t property, std::uint32_t time)
+void ScriptedOwner::answer(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target,
+    std::uint32_t property, std::uint32_t time)
 {
     const auto put = [&](std::uint32_t type, std::uint8_t format, std::uint32_t units, const void* data) {
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format, units, data);
+        xcb_change_property(
+            m_connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format, units, data);
     };
     const auto offer = std::find_if(
         m_offers.begin(), m_offers.end(), [&](const auto& offered) { return offered.first == target; });
@@ -339,7 +344,8 @@ void ScriptedOwner::answer(
     notify.selection = selection;
     notify.target = target;
     notify.property = property;
-    xcb_send_event(m_connection, 0, requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_send_event(
+        m_connection, 0, requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
     xcb_flush(m_connection);
 }
 
@@ -350,11 +356,29 @@ void ScriptedOwner::nextPiece(Pieces& pieces)
         return;
     }
     const qsizetype size = std::min<qsizetype>(m_pieceBytes, m_text.size() - pieces.sent);
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, pieces.requestor, pieces.property, m_atoms[kUtf8], 8,
-        static_cast<std::uint32_t>(size), m_text.constData() + pieces.sent);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, pieces.requestor, pieces.property,
+        m_atoms[kUtf8], 8, static_cast<std::uint32_t>(size), m_text.constData() + pieces.sent);
     xcb_flush(m_connection);
     // The empty piece ends the answer.
     pieces.sent = size == 0 ? -1 : pieces.sent + size;
+}
+
+bool ShownWithTheKeyboard(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window, kHangGuardMs))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, kHangGuardMs);
+}
+
+void LetGoOfTheSelections()
+{
+    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"), mode);
+        QGuiApplication::clipboard()->clear(mode);
+    }
+    QApplication::processEvents();
 }
 
 } // namespace testsupport

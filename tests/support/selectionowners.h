@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QProcess>
 
+class QWidget;
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -115,8 +117,8 @@ private:
         std::uint32_t property = 0;
         qsizetype sent = 0;
     };
-    void answer(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target, std::uint32_t property,
-        std::uint32_t time);
+    void answer(std::uint32_t requestor, std::uint32_t selection, std::uint32_t target,
+        std::uint32_t property, std::uint32_t time);
     void nextPiece(Pieces& pieces);
     void end();
 
@@ -134,5 +136,12 @@ private:
     int m_requests = 0;
     std::optional<std::string> m_error;
 };
+
+// Shows the window and waits until it has the keyboard, bounded only
+// against a hang; false if it never came up or never took the keyboard.
+bool ShownWithTheKeyboard(QWidget& window);
+
+// Leaves CLIPBOARD and PRIMARY as a test should find them: held by nobody.
+void LetGoOfTheSelections();
 
 } // namespace testsupport

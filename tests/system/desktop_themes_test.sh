@@ -28,22 +28,13 @@ font=DejaVu Serif,15,-1,5,50,0,0,0,0,0
 menuFont=DejaVu Serif,16,-1,5,50,0,0,0,0,0
 fixed=DejaVu Sans Mono,15,-1,5,50,0,0,0,0,0
 
-[Colors:Window]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=27,30,32
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-[Colors:Tooltip]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
 EOF
+# Light text on dark backgrounds, the selection bright.
+for scheme in Window:35,38,41 Button:49,54,59 View:27,30,32 Selection:61,174,233 Tooltip:49,54,59; do
+    foreground=239,240,241
+    [ "${scheme%%:*}" = Selection ] && foreground=252,252,252
+    printf '\n[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=%s\n' "${scheme%%:*}" "${scheme#*:}" "$foreground"
+done >>"$work/kde/kdeglobals"
 
 themes=(
     "no theme|"

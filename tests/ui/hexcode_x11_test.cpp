@@ -7,6 +7,7 @@
 #include "label.h"
 #include "mainform.h"
 #include "mainwindow.h"
+#include "pasteroutes.h"
 #include "selectionowners.h"
 #include "windowfinder.h"
 
@@ -24,6 +25,7 @@
 #include <optional>
 
 using namespace ui;
+using testsupport::ChooseFromMenu;
 using testsupport::Selection;
 using testsupport::SelectionOwners;
 
@@ -48,36 +50,6 @@ std::optional<QString> ReadByOtherProgram(Selection selection)
     if (xclip.exitStatus() != QProcess::NormalExit || xclip.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(xclip.readAllStandardOutput());
-}
-
-// Right-clicks at `at` in the window and chooses the entry named `entry`
-// of the menu that opens, by the mouse. The menu runs on its own while the
-// test waits. False when no menu opened or the entry was not there to choose.
-bool ChooseFromMenu(QWindow* window, QPoint at, const char* entry)
-{
-    bool chosen = false;
-    bool opened = false;
-    QTimer chooser;
-    chooser.callOnTimeout([&] {
-        const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible() || !menu->windowHandle())
-            return;
-        chooser.stop();
-        opened = true;
-        const auto action = menu->findChild<QAction*>(QLatin1String(entry));
-        if (action && action->isEnabled()) {
-            const QPoint centre = menu->actionGeometry(action).center();
-            QTest::mouseMove(menu->windowHandle(), centre);
-            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, centre);
-            chosen = true;
-        }
-        if (menu && menu->isVisible())
-            menu->close();
-    });
-    chooser.start(0);
-    QTest::mouseMove(window, at);
-    QTest::mouseClick(window, Qt::RightButton, {}, at);
-    return QTest::qWaitFor([&] { return opened; }, kHangGuardMs) && chosen;
 }
 
 } // namespace
@@ -114,10 +86,7 @@ void HexCodeX11Test::initTestCase()
 void HexCodeX11Test::init()
 {
     m_window = std::make_unique<MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kHangGuardMs));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kHangGuardMs));
+    QVERIFY(testsupport::ShownWithTheKeyboard(*m_window));
     m_owners = std::make_unique<SelectionOwners>();
     QVERIFY2(!m_owners->error(), m_owners->error().value_or("").c_str());
 }
@@ -126,11 +95,7 @@ void HexCodeX11Test::cleanup()
 {
     m_window.reset();
     m_owners.reset(); // ends the xclip it started, and lets go of what it held
-    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        QGuiApplication::clipboard()->setText(QStringLiteral("-"), mode);
-        QGuiApplication::clipboard()->clear(mode);
-    }
-    QApplication::processEvents();
+    testsupport::LetGoOfTheSelections();
 }
 
 void HexCodeX11Test::aSelectedHexCodeIsPrimaryAndCopiedToTheClipboard_data()
@@ -140,12 +105,18 @@ void HexCodeX11Test::aSelectedHexCodeIsPrimaryAndCopiedToTheClipboard_data()
     QTest::addColumn<QString>("select"); // "double click" or "drag"
     QTest::addColumn<QString>("copy"); // "menu" or "Ctrl+C"
     const int first = design::kFirstSelectedBox;
-    QTest::newRow("highlighted at start, double click, menu") << first << false << "double click" << "menu";
-    QTest::newRow("highlighted at start, drag, Ctrl+C") << first << false << "drag" << "Ctrl+C";
-    QTest::newRow("value label 1, double click, Ctrl+C") << 1 << false << "double click" << "Ctrl+C";
-    QTest::newRow("value label 7, drag, menu") << 7 << false << "drag" << "menu";
-    QTest::newRow("value label 5 mixed and highlighted, double click, menu") << 5 << true << "double click" << "menu";
-    QTest::newRow("value label 5 mixed and highlighted, drag, Ctrl+C") << 5 << true << "drag" << "Ctrl+C";
+    QTest::newRow("highlighted at start, double click, menu") << first << false << "double click"
+                                                              << "menu";
+    QTest::newRow("highlighted at start, drag, Ctrl+C") << first << false << "drag"
+                                                        << "Ctrl+C";
+    QTest::newRow("value label 1, double click, Ctrl+C") << 1 << false << "double click"
+                                                         << "Ctrl+C";
+    QTest::newRow("value label 7, drag, menu") << 7 << false << "drag"
+                                               << "menu";
+    QTest::newRow("value label 5 mixed and highlighted, double click, menu") << 5 << true << "double click"
+                                                                             << "menu";
+    QTest::newRow("value label 5 mixed and highlighted, drag, Ctrl+C") << 5 << true << "drag"
+                                                                       << "Ctrl+C";
 }
 
 void HexCodeX11Test::aSelectedHexCodeIsPrimaryAndCopiedToTheClipboard()
@@ -188,7 +159,8 @@ void HexCodeX11Test::aSelectedHexCodeIsPrimaryAndCopiedToTheClipboard()
     QCOMPARE(ReadByOtherProgram(Selection::Clipboard), std::optional(QStringLiteral("copied elsewhere")));
 
     if (copy == QLatin1String("menu"))
-        QVERIFY2(ChooseFromMenu(window, middle, "edit-copy"), "Copy was not there to choose in the menu");
+        QVERIFY2(ChooseFromMenu(window, middle, "edit-copy", true).value_or(false),
+            "Copy was not there to choose in the menu");
     else
         QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(ReadByOtherProgram(Selection::Clipboard), std::optional(code));

@@ -228,10 +228,7 @@ void TextBoxX11Test::init()
         box->setInitialText(QStringLiteral("typed"));
     // The window must come up and take the keyboard; how soon is not the
     // test's business, so the wait is bounded only against a hang.
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kHangGuardMs));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kHangGuardMs));
+    QVERIFY(testsupport::ShownWithTheKeyboard(*m_window));
     m_owners = std::make_unique<SelectionOwners>();
     QVERIFY2(!m_owners->error(), m_owners->error().value_or("").c_str());
 }
@@ -240,11 +237,7 @@ void TextBoxX11Test::cleanup()
 {
     m_window.reset();
     m_owners.reset(); // ends the xclip it started, and lets go of what it held
-    for (const auto mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        QGuiApplication::clipboard()->setText(QStringLiteral("-"), mode);
-        QGuiApplication::clipboard()->clear(mode);
-    }
-    QApplication::processEvents();
+    testsupport::LetGoOfTheSelections();
 }
 
 void TextBoxX11Test::pastingNeverCrashes_data()
