@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """WCAG contrast of text in a screenshot.
 
-usage: textcontrast.py SHOT.png X,Y,W,H [X,Y,W,H ...] [--min 4.5] [--inset N]
+usage: textcontrast.py SHOT.png X,Y,W,H [X,Y,W,H ...] [--min 4.5] [--inset N] [--within RRGGBB]
 
 Each rectangle should hold the text with a little background round it (a
 button's inside, not its frame). The background is the median colour of the
 rectangle's outermost ring of pixels; the ink is the median colour of the
 pixels farthest from that background (those with at least 95% of the largest
 distance), so antialiased edges, which lie between the two, do not count.
+With --within, each rectangle is first narrowed to the pixels of that colour
+in it and what they surround (a highlight drawn behind text, such as a
+selection or the entry of a menu the keyboard is on); a rectangle without
+the colour counts as holding no ink.
 Prints one line per rectangle; exits 1 if any ratio is below --min, 2 if a
 rectangle holds no ink at all.
 """
@@ -60,6 +64,30 @@ def measure(image, rect, inset=0, share=0.95, min_distance=24):
     return background, ink, len(ink_pixels), contrast(ink, background)
 
 
+def narrowed(image, rect, colour):
+    """The bounding box, X,Y,W,H, of the pixels of COLOUR in RECT, or None."""
+    x, y, w, h = rect
+    crop = image.crop((x, y, x + w, y + h))
+    mask = Image.new("1", (w, h))
+    px, mx = crop.load(), mask.load()
+    for j in range(h):
+        for i in range(w):
+            if px[i, j] == colour:
+                mx[i, j] = 1
+    box = mask.getbbox()
+    if not box:
+        return None
+    left, top, right, bottom = box
+    return x + left, y + top, right - left, bottom - top
+
+
+def parse_colour(text):
+    text = text.lstrip("#")
+    if len(text) != 6:
+        raise argparse.ArgumentTypeError("a colour is RRGGBB")
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
 def load_rgb(path):
     image = Image.open(path)
     # 16-bit greyscale (ImageMagick writes it for grey images) would clip to
@@ -84,10 +112,19 @@ def main():
     parser.add_argument("--share", type=float, default=0.95,
                         help="ink is the pixels at least this share of the farthest distance from the background")
     parser.add_argument("--inset", type=int, default=0, help="shrink each rectangle by this many pixels first")
+    parser.add_argument("--within", type=parse_colour,
+                        help="narrow each rectangle to the pixels of this colour (RRGGBB) in it first")
     args = parser.parse_args()
     image = load_rgb(args.image)
     status = 0
     for rect in args.rects:
+        if args.within:
+            found = narrowed(image, rect, args.within)
+            if not found:
+                print(f"{','.join(map(str, rect))} holds no #{'%02x%02x%02x' % args.within} no-ink")
+                status = max(status, 2)
+                continue
+            rect = found
         background, ink, count, ratio = measure(image, rect, args.inset, args.share)
         hexes = lambda c: "#%02x%02x%02x" % c if c else "none"
         verdict = "ok" if ink and ratio >= args.min else ("no-ink" if not ink else "LOW")

@@ -1,6 +1,7 @@
 #include "programstyle.h"
 
 #include "fonts.h"
+#include "highlight.h"
 #include "mainform.h"
 
 #include <QApplication>
@@ -124,9 +125,17 @@ struct RoleColours {
     QRgb disabled;
 };
 
-// Fusion's standard palette as Qt 6.4 gives it with no desktop theme. The
-// style's own standardPalette() turns dark when a theme reports a dark
-// appearance, and leaves the link roles to the theme.
+// A colour of the design, opaque, as a palette takes it.
+constexpr QRgb Opaque(picker::ColourValue colour)
+{
+    return 0xff000000u | static_cast<QRgb>((colour & 0xff) << 16 | (colour & 0xff00) | ((colour >> 16) & 0xff));
+}
+
+// Fusion's standard palette as Qt 6.4 gives it with no desktop theme, with
+// the design's highlight, which the page shows too (Fusion's own blue reads
+// at 3.68:1 under white text). The style's own standardPalette() turns dark
+// when a theme reports a dark appearance, and leaves the link roles to the
+// theme.
 constexpr RoleColours kLight[] = {
     {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
@@ -140,8 +149,8 @@ constexpr RoleColours kLight[] = {
     {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
     {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
     {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
-    {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
-    {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Highlight, Opaque(design::kHighlight), Opaque(design::kHighlight), 0xff919191},
+    {QPalette::HighlightedText, Opaque(design::kHighlightText), Opaque(design::kHighlightText), 0xffffffff},
     {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
     {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
     {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},

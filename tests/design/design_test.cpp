@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,4 +154,45 @@ TEST(DesignTest, EachButtonRunsACommandOfItsOwn)
         EXPECT_EQ(control.handler, std::string(control.name) + "_Click");
     }
     EXPECT_EQ(static_cast<int>(commands.size()), kButtonCount);
+}
+
+namespace {
+
+// WCAG's relative luminance of a 0x00BBGGRR colour.
+double Luminance(ColourValue colour)
+{
+    const auto linear = [](int byte) {
+        const double c = byte / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF)
+        + 0.0722 * linear((colour >> 16) & 0xFF);
+}
+
+double Contrast(ColourValue a, ColourValue b)
+{
+    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+} // namespace
+
+// Every text drawn on a colour that shows a state reads at AA's 4.5:1: the
+// highlighted menu entry and title bar, and the hex code of the selected box
+// on its first highlight and on the picker's.
+TEST(DesignTest, TextOnEveryStateColourReadsAtAA)
+{
+    const Control& hexCode = *Find(kForm1.controls, "Lblvalues", 0);
+    const struct {
+        const char* state;
+        ColourValue text, back;
+    } states[] = {
+        {"highlight", kHighlightText, kHighlight},
+        {"selected hex code at start", hexCode.text, kStartHighlight},
+        {"selected hex code", hexCode.text, picker::kHighlightGrey},
+    };
+    for (const auto& state : states)
+        EXPECT_GE(Contrast(state.text, state.back), 4.5) << state.state;
+    // The highlight before, as a check of the arithmetic: 3.69:1.
+    EXPECT_NEAR(Contrast(kWhite, 0xC68C30), 3.69, 0.005);
 }

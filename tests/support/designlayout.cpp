@@ -6,7 +6,9 @@
 // in logical pixels from the top left of the window's client area (a control
 // in a frame is moved by the frame's place), INDEX -1 outside a control
 // array, COLOUR the back colour the control first shows as RRGGBB (a
-// window-frame reference as the black it paints).
+// window-frame reference as the black it paints); and last the highlight's
+// colours, behind and on it, as RRGGBB:
+//   highlight BACK TEXT
 
 #include "design.h"
 #include "mainwindowlayout.h"
@@ -47,5 +49,6 @@ int main()
     Print(design::kForm1);
     for (int which = 0; which < design::kInfoWindowCount; ++which)
         Print(design::InfoWindow(which));
+    std::printf("highlight %s %s\n", Shown(design::kHighlight).c_str(), Shown(design::kHighlightText).c_str());
     return 0;
 }

@@ -216,6 +216,13 @@ design_forms() {
     _read_layout && awk '$1 == "window" { print $2 }' <<<"$_layout"
 }
 
+# The highlight's colour (BACK, the default) or that of the text on it
+# (TEXT), RRGGBB.
+design_highlight() {
+    _read_layout && awk -v field=$([ "${1:-BACK}" = TEXT ] && echo 3 || echo 2) \
+        '$1 == "highlight" { print $field }' <<<"$_layout"
+}
+
 # A rectangle "X Y WIDTH HEIGHT" moved by (DX, DY) and grown by (DW, DH):
 #   moved DX DY DW DH X Y WIDTH HEIGHT
 moved() {

@@ -9,11 +9,12 @@ start_main_window "$1"
 scratch_dir work
 shot=$work/shot.png
 
-# The share of the Exit entry's pixels in the style's highlight colour.
+# The share of the Exit entry's pixels in the design's highlight colour.
+highlight="#$(design_highlight)"
 exit_highlight() {
     import -window "$window" "$shot"
-    convert "$shot" -crop "40x${menubar}+0+0" +repage -fill black +opaque "#308CC6" \
-        -fill white -opaque "#308CC6" -format "%[fx:mean]" info:
+    convert "$shot" -crop "40x${menubar}+0+0" +repage -fill black +opaque "$highlight" \
+        -fill white -opaque "$highlight" -format "%[fx:mean]" info:
 }
 
 # Whether the Exit entry is highlighted ($1 = yes) or plain ($1 = no).

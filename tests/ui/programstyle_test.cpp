@@ -1,6 +1,9 @@
 // The program's style: the icons it makes only when first drawn are the
-// ones Fusion would have given at once.
+// ones Fusion would have given at once, and where the keyboard is shows in
+// the design's highlight, as on the page.
 #include "programstyle.h"
+
+#include "highlight.h"
 
 #include <QApplication>
 #include <QImage>
@@ -17,6 +20,8 @@ private slots:
     void initTestCase() { ui::ApplyProgramStyle(); }
     void deferredIconsAreFusions_data();
     void deferredIconsAreFusions();
+    void highlightIsTheDesigns_data();
+    void highlightIsTheDesigns();
 };
 
 void ProgramStyleTest::deferredIconsAreFusions_data()
@@ -39,6 +44,24 @@ void ProgramStyleTest::deferredIconsAreFusions()
         QCOMPARE(icon.pixmap(size, 1.0).toImage(), expected.pixmap(size, 1.0).toImage());
         QCOMPARE(icon.pixmap(size, 2.0).toImage(), expected.pixmap(size, 2.0).toImage());
     }
+}
+
+void ProgramStyleTest::highlightIsTheDesigns_data()
+{
+    QTest::addColumn<QPalette::ColorGroup>("group");
+    QTest::addRow("active window") << QPalette::Active;
+    QTest::addRow("inactive window") << QPalette::Inactive;
+}
+
+void ProgramStyleTest::highlightIsTheDesigns()
+{
+    QFETCH(QPalette::ColorGroup, group);
+    const auto shown = [](picker::ColourValue colour) {
+        return QColor(QStringLiteral("#") + QString::fromStdString(picker::HexCodeOf(colour)));
+    };
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(palette.color(group, QPalette::Highlight), shown(design::kHighlight));
+    QCOMPARE(palette.color(group, QPalette::HighlightedText), shown(design::kHighlightText));
 }
 
 QTEST_MAIN(ProgramStyleTest)

@@ -17,6 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace ui;
 
 namespace {
@@ -127,6 +130,7 @@ private slots:
     void scrollBarUserActionsMoveByOneAndReportTheChange();
     void scrollBarDragReportsOnceAtTheRelease();
     void focusedScrollBarIsMarked();
+    void focusedBoxIsRingedOnEveryColour();
 };
 
 void WidgetsTest::textBoxKeepsWhatWasSetAndPaintsItResolved_data()
@@ -561,6 +565,62 @@ void WidgetsTest::focusedScrollBarIsMarked()
     bar->setFocus();
     QVERIFY(bar->hasFocus());
     QVERIFY(bar->grab().toImage() != unfocused);
+}
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
+    return (light + 0.05) / (dark + 0.05);
+}
+
+} // namespace
+
+// The box with the keyboard shows it on every web-safe colour: on each side
+// a line of its ring stands out at 3:1 or more, as a focus indication must;
+// without the keyboard the box is its colour to the edge.
+void WidgetsTest::focusedBoxIsRingedOnEveryColour()
+{
+    QWidget window;
+    auto* box = new TextBox(0, TextBox::Lines::One, &window);
+    auto* other = new QLineEdit(&window);
+    box->setGeometry(0, 0, 89, 89);
+    other->setGeometry(100, 0, 60, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const int w = box->width(), h = box->height();
+    // Each side's outermost pixel and the one inside it.
+    const QPoint sides[][2] = {{{0, h / 2}, {1, h / 2}}, {{w - 1, h / 2}, {w - 2, h / 2}},
+        {{w / 2, 0}, {w / 2, 1}}, {{w / 2, h - 1}, {w / 2, h - 2}}};
+    for (int red = 0; red < picker::kLevelCount; ++red) {
+        for (int green = 0; green < picker::kLevelCount; ++green) {
+            for (int blue = 0; blue < picker::kLevelCount; ++blue) {
+                const picker::ColourValue colour = picker::ComposeColour(red, green, blue);
+                const QColor back(picker::Intensity(red), picker::Intensity(green), picker::Intensity(blue));
+                box->setBackColour(colour);
+                other->setFocus();
+                const QImage unfocused = box->grab().toImage();
+                box->editor()->setFocus();
+                const QImage focused = box->grab().toImage();
+                for (const auto& side : sides) {
+                    QCOMPARE(unfocused.pixelColor(side[0]), back);
+                    const double ring = std::max(
+                        Contrast(focused.pixelColor(side[0]), back), Contrast(focused.pixelColor(side[1]), back));
+                    QVERIFY2(ring >= 3.0, qPrintable(QStringLiteral("on %1 at (%2, %3): %4:1")
+                                                         .arg(back.name())
+                                                         .arg(side[0].x())
+                                                         .arg(side[0].y())
+                                                         .arg(ring)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(WidgetsTest)

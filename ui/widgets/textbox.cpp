@@ -287,6 +287,14 @@ void TextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), ResolveColour(m_backColour));
+    // Where the keyboard is, on a box of any colour: a black ring round a
+    // white one, of which one stands out at 4.6:1 or more against any colour.
+    if (m_editor->hasFocus()) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void TextBox::paste(QClipboard::Mode mode)
@@ -380,9 +388,12 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
             paste(*mode);
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        ++m_changes; // a menu that pops up leaves the box its keyboard
+    } else if (event->type() == QEvent::FocusIn) {
+        update(); // the focus ring
+    } else if (event->type() == QEvent::FocusOut) {
+        update();
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            ++m_changes; // a menu that pops up leaves the box its keyboard
     } else if (event->type() == QEvent::ContextMenu) {
         QMenu* menu = editMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);

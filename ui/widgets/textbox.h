@@ -16,7 +16,7 @@ namespace ui {
 // value it was given, a system-colour reference included, and paints it
 // resolved. Assistive tools see the box as one editable text (see
 // TextBoxAccessible) described by its hex code, and selected while it is the
-// box the sliders set.
+// box the sliders set. It rings itself while its editor has the keyboard.
 class TextBox : public QWidget {
     Q_OBJECT
 
