@@ -211,6 +211,16 @@ Json MenuEntry(const design::MenuEntry& entry)
     return plan;
 }
 
+// The highlight's colours as CSS colours, each under the custom property
+// the style sheet paints with.
+Json Highlight()
+{
+    const auto css = [](design::ColourValue colour) { return "#" + picker::HexCodeOf(colour); };
+    return Json::Object()
+        .text("--highlight", css(design::kHighlight))
+        .text("--highlight-text", css(design::kHighlightText));
+}
+
 } // namespace
 
 std::string DesignForPage()
@@ -239,5 +249,6 @@ std::string DesignForPage()
         .value("mainWindow", Window(design::kForm1))
         .value("menu", menu)
         .value("infoWindows", infoWindows)
+        .value("highlight", Highlight())
         .str();
 }

@@ -3,5 +3,6 @@
 #include <string>
 
 // The windows' design as the page builds them, as JSON text: an object of
-// the main window, its controls, the menu bar and the information windows.
+// the main window, its controls, the menu bar, the information windows and
+// the highlight's colours.
 std::string DesignForPage();

@@ -12,7 +12,8 @@
 // the page lists, all at once, so that nothing the first frame needs waits
 // behind what only the program needs, and the program does not wait on one
 // import after another. The page's heading and description are the
-// program's name and description as the site's manifest gives them.
+// program's name and description as the site's manifest gives them; the
+// style sheet's highlight colours are the design's.
 //
 //   node prerender.mjs MODULE TEMPLATE STYLESHEET WEBFONT PICTURES MANIFEST OUTPUT [FILE...]
 
@@ -219,7 +220,8 @@ const { buildMainWindow } = await import(new URL('./js/program.js', import.meta.
 // Handed the code itself: this emscripten would fetch it by URL when node has fetch.
 const module = await createHuewell({ wasmBinary: readFileSync(moduleFile.replace(/\.js$/, '.wasm')) });
 const designText = module.design();
-const form1 = buildMainWindow(module, JSON.parse(designText));
+const design = JSON.parse(designText);
+const form1 = buildMainWindow(module, design);
 const window = main.children.find((child) => child.className === 'mainwindow');
 
 // Every picture of the window, as its img elements ask for it.
@@ -293,6 +295,12 @@ const fontFace = style.match(/@font-face\s*{[^}]*}\n*/)?.[0];
 if (!fontFace?.includes(fontAddress))
     throw new Error(`prerender: ${stylesheet} has no @font-face with ${fontAddress}`);
 style = style.replace(fontFace, '');
+// The highlight's colours, the desktop's too, written in from the design.
+const highlightPlace = '/* the design\'s highlight */';
+if (!style.includes(highlightPlace))
+    throw new Error(`prerender: ${stylesheet} has no ${highlightPlace}`);
+style = style.replace(highlightPlace, () => Object.entries(design.highlight).map(([name, value]) => `${name}: ${value};`)
+    .join('\n    '));
 put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${fontScript(fontFace)}`);
 // Inert in a template until the page's script, after the first paint, puts
 // them in the head.

@@ -9,52 +9,14 @@ import { expect, test, watchConsole } from './fixtures.js';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// What axe still finds that is not yet mended: each entry, a rule and the
-// faults of it that are known, with what remains to do. Anything else, or
-// the same rule faulting anything else, fails the test.
-const KNOWN = [
-    {
-        // The highlight of the menu entry the keyboard is on and of the
-        // active window's title bar: the page's highlight text on its
-        // highlight, white on #308cc6, 3.68:1 where AA asks 4.5:1. The
-        // desktop's menu highlight is the same colour, so it is to change
-        // on both front ends at once.
-        rule: 'color-contrast',
-        fault: (node, page) => node.fgColor === page.highlightText && node.bgColor === page.highlight,
-    },
-];
-
 // The rules axe finds broken on the page as it stands, each with the
-// elements it faults, less the known faults; the rules of those found are
-// added to seen, if given.
-async function violations(page, seen = new Set()) {
+// elements it faults.
+async function violations(page) {
     await page.evaluate(axeSource);
-    const { found, colours } = await page.evaluate(async () => {
-        const root = getComputedStyle(document.documentElement);
-        // As axe gives colours: #rrggbb.
-        const hex = (css) => {
-            const probe = document.createElement('canvas').getContext('2d');
-            probe.fillStyle = css;
-            return probe.fillStyle;
-        };
+    return page.evaluate(async () => {
         const results = await globalThis.axe.run(document, { resultTypes: ['violations'] });
-        return {
-            found: results.violations.map((v) => ({
-                rule: v.id,
-                nodes: v.nodes.map((n) => ({ target: n.target.join(' '), ...(n.any[0]?.data || {}) })),
-            })),
-            colours: { highlight: hex(root.getPropertyValue('--highlight').trim()), highlightText: hex(root.getPropertyValue('--highlight-text').trim()) },
-        };
+        return results.violations.map((v) => ({ rule: v.id, targets: v.nodes.map((n) => n.target.join(' ')) }));
     });
-    const known = (rule, node) => KNOWN.some((k) => k.rule === rule && k.fault(node, colours));
-    for (const { rule, nodes } of found) {
-        if (nodes.some((node) => known(rule, node)))
-            seen.add(rule);
-    }
-    return found.map(({ rule, nodes }) => ({
-        rule,
-        targets: nodes.filter((node) => !known(rule, node)).map((node) => node.target),
-    })).filter((v) => v.targets.length);
 }
 
 const menuItem = (page, name) => page.locator(`.menubar [data-name="${name}"]`);
@@ -73,10 +35,7 @@ test('with the menu bar taken by the keyboard, and each menu open, no rule is br
     const menu = await page.evaluate(() => globalThis.huewell.design.menu);
     await page.keyboard.press('F10');
     await expect(menuItem(page, menu[0].name)).toBeFocused();
-    const seen = new Set();
-    expect(await violations(page, seen), 'the menu bar').toEqual([]);
-    // A known fault no longer found is mended: it comes off the list.
-    expect([...seen], 'the known faults still found').toEqual(KNOWN.map((k) => k.rule));
+    expect(await violations(page), 'the menu bar').toEqual([]);
     for (const item of menu.filter((i) => i.entries)) {
         await menuItem(page, item.name).focus();
         await page.keyboard.press('ArrowDown');
