@@ -582,9 +582,11 @@ double Contrast(const QColor& a, const QColor& b)
 
 } // namespace
 
-// The box with the keyboard shows it on every web-safe colour: on each side
-// a line of its ring stands out at 3:1 or more, as a focus indication must;
-// without the keyboard the box is its colour to the edge.
+// The box with the keyboard shows it on every web-safe colour: along each
+// side a ring just inside the edge stands out at 3:1 or more, as a focus
+// indication must, with the box's colour at the edge outside it, whatever
+// the neighbours' colours; without the keyboard the box is its colour to
+// the edge.
 void WidgetsTest::focusedBoxIsRingedOnEveryColour()
 {
     QWidget window;
@@ -595,27 +597,34 @@ void WidgetsTest::focusedBoxIsRingedOnEveryColour()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const int w = box->width(), h = box->height();
-    // Each side's outermost pixel and the one inside it.
-    const QPoint sides[][2] = {{{0, h / 2}, {1, h / 2}}, {{w - 1, h / 2}, {w - 2, h / 2}},
-        {{w / 2, 0}, {w / 2, 1}}, {{w / 2, h - 1}, {w / 2, h - 2}}};
+    // Along each side, from its middle: a step along it, the edge, and the
+    // way in from the edge.
+    const struct {
+        QPoint edge, along, in;
+    } sides[] = {{{0, h / 2}, {0, 1}, {1, 0}}, {{w - 1, h / 2}, {0, 1}, {-1, 0}}, {{w / 2, 0}, {1, 0}, {0, 1}},
+        {{w / 2, h - 1}, {1, 0}, {0, -1}}};
     for (int red = 0; red < picker::kLevelCount; ++red) {
         for (int green = 0; green < picker::kLevelCount; ++green) {
             for (int blue = 0; blue < picker::kLevelCount; ++blue) {
-                const picker::ColourValue colour = picker::ComposeColour(red, green, blue);
                 const QColor back(picker::Intensity(red), picker::Intensity(green), picker::Intensity(blue));
-                box->setBackColour(colour);
+                box->setBackColour(picker::ComposeColour(red, green, blue));
                 other->setFocus();
                 const QImage unfocused = box->grab().toImage();
                 box->editor()->setFocus();
                 const QImage focused = box->grab().toImage();
                 for (const auto& side : sides) {
-                    QCOMPARE(unfocused.pixelColor(side[0]), back);
-                    const double ring = std::max(
-                        Contrast(focused.pixelColor(side[0]), back), Contrast(focused.pixelColor(side[1]), back));
+                    double ring = 0;
+                    for (int step = 0; step < 8; ++step) {
+                        const QPoint edge = side.edge + step * side.along;
+                        QCOMPARE(unfocused.pixelColor(edge), back);
+                        QCOMPARE(unfocused.pixelColor(edge + side.in), back);
+                        QCOMPARE(focused.pixelColor(edge), back);
+                        ring = std::max(ring, Contrast(focused.pixelColor(edge + side.in), back));
+                    }
                     QVERIFY2(ring >= 3.0, qPrintable(QStringLiteral("on %1 at (%2, %3): %4:1")
                                                          .arg(back.name())
-                                                         .arg(side[0].x())
-                                                         .arg(side[0].y())
+                                                         .arg(side.edge.x())
+                                                         .arg(side.edge.y())
                                                          .arg(ring)));
                 }
             }

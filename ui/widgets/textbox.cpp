@@ -287,13 +287,18 @@ void TextBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), ResolveColour(m_backColour));
-    // Where the keyboard is, on a box of any colour: a black ring round a
-    // white one, of which one stands out at 4.6:1 or more against any colour.
+    // Where the keyboard is, on a box of any colour: a ring of black and
+    // white dashes, one of which stands out at 4.6:1 or more against any
+    // colour, just inside the edge, so that the box's own colour lies on
+    // both sides of it whatever colour its neighbours are.
     if (m_editor->hasFocus()) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QRect ring = rect().adjusted(1, 1, -2, -2);
         painter.setPen(Qt::white);
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.drawRect(ring);
+        QPen dashes(Qt::black);
+        dashes.setDashPattern({2, 2});
+        painter.setPen(dashes);
+        painter.drawRect(ring);
     }
 }
 
