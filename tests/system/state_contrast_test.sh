@@ -3,7 +3,7 @@
 # in, measured in screenshots of the real program under a window manager:
 # each at least 4.5:1 against what lies behind it. A state drawn in the
 # highlight is measured where the design's highlight colour shows, which
-# must show there.
+# must show there. Last, the caret must show in a black box.
 # Usage: state_contrast_test.sh HUEWELL TOOLS_DIR [SHOT_DIR]
 set -euo pipefail
 exe=$1
@@ -135,5 +135,22 @@ for entry in "${states[@]}"; do
         failed=1
     fi
 done
-if [ -n "$keep" ]; then cp "$work"/state*.png "$keep/"; fi
+# On a black box holding black text the caret still shows: Qt draws it by
+# inverting what lies under it. Inside the focus ring, nothing but the caret
+# is light.
+_caret_shown() {
+    import -window root "$1"
+    [ "$(convert "$1" -crop "$2" +repage -format "%[fx:maxima]" info:)" = 1 ]
+}
+pointer_to $(place Command2) # Black
+xdotool click 1
+read -r x y w h <<<"$(place Text1 1)"
+xdotool mousemove --window "$window" $((x + 10)) $((y + 8)) click 1
+if wait_until _caret_shown "$work/caret.png" "$((w - 6))x$((h - 6))+$((x + 3 + left))+$((y + 3 + top))"; then
+    echo "caret on a black box: shown"
+else
+    echo "caret on a black box: not seen"
+    failed=1
+fi
+if [ -n "$keep" ]; then cp "$work"/state*.png "$work/caret.png" "$keep/"; fi
 exit "$failed"
