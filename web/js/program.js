@@ -8,6 +8,7 @@ import { Announcer } from './announcer.js';
 import { DrawnWindowDiffers, make, place, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
+import { arrangeForNarrowScreens } from './narrow.js';
 import { PageControls } from './pagecontrols.js';
 import { ScrollBar } from './scrollbar.js';
 import { TextBox } from './textbox.js';
@@ -79,6 +80,7 @@ function buildWindow(module, form1, signal) {
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
+    client.style.setProperty('--narrow-height', `${arrangeForNarrowScreens(form)}px`);
     const stops = buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
     form1.controls = controlsOf(form1);
@@ -88,7 +90,7 @@ function buildWindow(module, form1, signal) {
     const first = tabGoesRound(client, stops);
 
     form1.desktop = make('div', 'desktop', landmark());
-    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
+    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, signal);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
 
     form1.picker.load();
@@ -109,6 +111,7 @@ function buildControls(form1, form, client, resolve, module) {
                 if (event.button === 0)
                     form1[plan.handler](plan.index);
             });
+            tapPicksFirst(box.element);
             return box;
         },
         scrollbar: (plan, parent) => {
@@ -142,6 +145,22 @@ function buildControls(form1, form, client, resolve, module) {
         }
     }
     return stops;
+}
+
+// A finger or pen picks a box with its first tap, as a click does, without
+// bringing up the screen's keyboard over the sliders; a tap on the box it
+// already holds (the one with the focus) brings the keyboard up, to type.
+// A mouse, or a keyboard of its own, types at once, as ever.
+function tapPicksFirst(element) {
+    element.addEventListener('pointerdown', (event) => {
+        if (event.pointerType === 'mouse')
+            return;
+        if (document.activeElement === element)
+            element.removeAttribute('inputmode');
+        else
+            element.setAttribute('inputmode', 'none');
+    });
+    element.addEventListener('blur', () => element.removeAttribute('inputmode'));
 }
 
 // The controls as the picker sees them, telling assistive tools the state
