@@ -3,11 +3,11 @@
 // does not, the same controls stand one part above the other, nothing wider
 // than the screen, each that answers a finger a finger's size, no text
 // smaller than designed, the same tab order and names. The information
-// windows open whole on the screen and stay on it when it turns. By touch,
-// everything the desktop does by mouse.
+// windows open whole on the screen below the menu bar and stay so when it
+// turns. By touch, everything the desktop does by mouse.
 
 import { devices } from '@playwright/test';
-import { expect, test, watchConsole } from './fixtures.js';
+import { chromiumProtocol, expect, test, watchConsole } from './fixtures.js';
 import { Oracle, box, button, pickerState, slider, value } from './helpers.js';
 
 const touch = { isMobile: true, hasTouch: true };
@@ -25,6 +25,7 @@ const desktop = { viewport: { width: 1024, height: 720 } };
 // A page of its own on a screen, the program started; the test fails on any
 // console warning or error.
 async function openOn(browser, site, options) {
+    test.skip(browser.browserType().name() !== 'chromium', 'emulates a phone, as only Chromium does here');
     const { defaultBrowserType, ...contextOptions } = options;
     const context = await browser.newContext(contextOptions);
     const page = await context.newPage();
@@ -136,7 +137,7 @@ for (const screen of screens) {
                 ];
                 return {
                     name: w.dataset.name, window: [r.left, r.top, r.right, r.bottom], closeBox: [c.left, c.top, c.right, c.bottom],
-                    reached, extent,
+                    reached, extent, menuBar: document.querySelector('.menubar').getBoundingClientRect().bottom,
                     screen: [document.documentElement.clientWidth, document.documentElement.clientHeight],
                 };
             }));
@@ -149,6 +150,7 @@ for (const screen of screens) {
                     expect(right, what).toBeLessThanOrEqual(width);
                     expect(bottom, what).toBeLessThanOrEqual(height);
                 }
+                expect(w.window[1], `${what}: the menu bar left in view`).toBeGreaterThanOrEqual(w.menuBar);
                 expect(w.closeBox[2] - w.closeBox[0], `${what}: close box`).toBeGreaterThanOrEqual(24);
                 expect(w.closeBox[3] - w.closeBox[1], `${what}: close box`).toBeGreaterThanOrEqual(24);
                 expect(w.reached[0], `${what}: its content reached across`).toBeGreaterThanOrEqual(w.extent[0]);
@@ -169,7 +171,7 @@ for (const screen of screens) {
 // Touches through Chromium's own protocol, for what Playwright's tap does
 // not do: a finger that moves, or stays down.
 async function finger(page) {
-    const cdp = await page.context().newCDPSession(page);
+    const cdp = await chromiumProtocol(page);
     const touchAt = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
     return {
         down: (x, y) => touchAt('touchStart', x, y),

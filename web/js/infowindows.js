@@ -13,9 +13,12 @@ let topmost = 10;
 let opened = 0;
 
 export class InfoWindows {
-    constructor(designs, desktop, resolve, signal) {
+    // keepClear: what the windows leave in view where it stands on the
+    // screen (the main window's menu bar, from which they are opened).
+    constructor(designs, desktop, resolve, keepClear, signal) {
         this.designs = new Map(designs.map((design) => [design.name, design]));
         this.desktop = desktop;
+        this.keepClear = keepClear;
         this.resolve = resolve;
         this.open = new Map();
         globalThis.addEventListener('resize', () => {
@@ -101,19 +104,21 @@ export class InfoWindows {
         return element;
     }
 
-    // Brings the window whole onto the screen where it fits, its title bar
-    // and close box at least where it does not; a window the screen cuts
-    // short scrolls its content inside (one the user made smaller only
-    // hides what falls outside it, as on the desktop).
+    // Brings the window whole onto the screen below the menu bar, cut to
+    // the room there where it is larger; a window the screen cuts short
+    // scrolls its content inside (one the user made smaller only hides what
+    // falls outside it, as on the desktop).
     keepOnScreen(element) {
+        const screen = document.documentElement;
+        const below = Math.min(Math.max(0, this.keepClear.getBoundingClientRect().bottom), screen.clientHeight / 2);
+        element.style.maxHeight = `${screen.clientHeight - below}px`;
         const client = element.querySelector(':scope > .client');
         const cut = client.offsetWidth < parseFloat(client.style.width) || client.offsetHeight < parseFloat(client.style.height);
         client.classList.toggle('scrolls', cut);
-        const screen = document.documentElement;
         const at = element.getBoundingClientRect();
-        const fit = (from, size, room) => Math.max(0, Math.min(from, room - size));
-        element.style.left = `${fit(at.left, at.width, screen.clientWidth)}px`;
-        element.style.top = `${fit(at.top, at.height, screen.clientHeight)}px`;
+        const fit = (from, size, least, room) => Math.max(least, Math.min(from, room - size));
+        element.style.left = `${fit(at.left, at.width, 0, screen.clientWidth)}px`;
+        element.style.top = `${fit(at.top, at.height, below, screen.clientHeight)}px`;
     }
 
     // The title bar moves its window; the pointer is held until the release.

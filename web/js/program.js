@@ -90,7 +90,7 @@ function buildWindow(module, form1, signal) {
     const first = tabGoesRound(client, stops);
 
     form1.desktop = make('div', 'desktop', landmark());
-    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, signal);
+    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, menuHolder, signal);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
 
     form1.picker.load();
