@@ -191,6 +191,7 @@ const body = new Element('body');
 const main = new Element('main');
 body.append(main);
 globalThis.HTMLElement = Element;
+// The window's own events (a screen turned) do not happen here.
 globalThis.addEventListener = () => {};
 globalThis.document = {
     title: '',

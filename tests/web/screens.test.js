@@ -191,6 +191,11 @@ const routes = [
     {
         name: 'a tap on a box picks it without the screen\'s keyboard; a second tap brings the keyboard up',
         async run(page) {
+            // The first box, which has the focus as the page opens, as any other.
+            await box(page, 0).tap();
+            await expect(box(page, 0)).toHaveAttribute('inputmode', 'none');
+            await box(page, 0).tap();
+            await expect(box(page, 0)).not.toHaveAttribute('inputmode', /./);
             await box(page, 4).tap();
             expect((await pickerState(page)).selected).toBe(4);
             await expect(box(page, 4)).toBeFocused();

@@ -148,19 +148,25 @@ function buildControls(form1, form, client, resolve, module) {
 }
 
 // A finger or pen picks a box with its first tap, as a click does, without
-// bringing up the screen's keyboard over the sliders; a tap on the box it
-// already holds (the one with the focus) brings the keyboard up, to type.
-// A mouse, or a keyboard of its own, types at once, as ever.
+// bringing up the screen's keyboard over the sliders; a second tap on the
+// box, while it keeps the focus, brings the keyboard up, to type (the box
+// that has the focus as the page opens is picked but not yet tapped). A
+// mouse, or a keyboard of its own, types at once, as ever.
 function tapPicksFirst(element) {
+    let tapped = false;
     element.addEventListener('pointerdown', (event) => {
         if (event.pointerType === 'mouse')
             return;
-        if (document.activeElement === element)
+        if (tapped && document.activeElement === element)
             element.removeAttribute('inputmode');
         else
             element.setAttribute('inputmode', 'none');
+        tapped = true;
     });
-    element.addEventListener('blur', () => element.removeAttribute('inputmode'));
+    element.addEventListener('blur', () => {
+        tapped = false;
+        element.removeAttribute('inputmode');
+    });
 }
 
 // The controls as the picker sees them, telling assistive tools the state
