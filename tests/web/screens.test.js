@@ -276,8 +276,12 @@ const routes = [
         async run(page) {
             await page.locator('.menubar [data-name="adverts"]').tap();
             await expect(page.locator('.menu')).toBeVisible();
-            const menu = await page.locator('.menu').boundingBox();
-            expect(menu.x + menu.width).toBeLessThanOrEqual(page.viewportSize().width);
+            for (const entry of await page.locator('.menu > .menuitem').all()) {
+                const r = await entry.boundingBox();
+                expect(r.x).toBeGreaterThanOrEqual(0);
+                expect(r.x + r.width).toBeLessThanOrEqual(page.viewportSize().width);
+                expect(r.height).toBeGreaterThanOrEqual(44);
+            }
             await page.locator('.menu [data-name="advert2"]').tap();
             await expect(page.locator('.menu')).toBeHidden();
             await expect(page.locator('.infowindow[data-name="Form4"]')).toHaveCount(1);
