@@ -192,6 +192,8 @@ const body = new Element('body');
 const main = new Element('main');
 body.append(main);
 globalThis.HTMLElement = Element;
+// The window's own events (a screen turned) do not happen here.
+globalThis.addEventListener = () => {};
 globalThis.document = {
     title: '',
     documentElement: new Element('html'),
@@ -290,6 +292,11 @@ const manifest = JSON.parse(readFileSync(manifestFile, 'utf8'));
 put('<!-- the description -->', `<meta name="description" content="${escapeAttribute(manifest.description)}">`);
 put('<!-- the heading -->', `<h1 class="pagename">${escapeText(manifest.name)}</h1>`);
 let style = readFileSync(stylesheet, 'utf8');
+// The narrow screen's rules hold where the main window does not fit across.
+const narrowScreen = '(--narrow-screen)';
+if (!style.includes(narrowScreen))
+    throw new Error(`prerender: ${stylesheet} has no ${narrowScreen}`);
+style = style.replaceAll(narrowScreen, `(width < ${JSON.parse(designText).mainWindow.width}px)`);
 const fontAddress = `url("fonts/${path.basename(webfont)}")`;
 const fontFace = style.match(/@font-face\s*{[^}]*}\n*/)?.[0];
 if (!fontFace?.includes(fontAddress))

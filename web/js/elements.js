@@ -2,12 +2,26 @@
 // the main window drawn into the page at build time, taken over rather than
 // made again.
 
-// The design's places and sizes come in CSS pixels.
+// The design's places and sizes come in CSS pixels; a place on a narrow
+// screen (js/narrow.js), where it has one, goes beside it for the style
+// sheet to take there.
 export function place(element, rect) {
     element.style.left = `${rect.left}px`;
     element.style.top = `${rect.top}px`;
     element.style.width = `${rect.width}px`;
     element.style.height = `${rect.height}px`;
+    placeOnNarrowScreens(element, rect.narrow);
+}
+
+export function placeOnNarrowScreens(element, narrow) {
+    if (!narrow)
+        return;
+    element.style.setProperty('--narrow-left', narrow.left);
+    element.style.setProperty('--narrow-width', narrow.width);
+    element.style.setProperty('--narrow-top', `${narrow.top}px`);
+    element.style.setProperty('--narrow-height', `${narrow.height}px`);
+    if (narrow.widest)
+        element.style.setProperty('--narrow-widest', `${narrow.widest}px`);
 }
 
 // A drawn window that is not what this version of the program would draw:

@@ -1,7 +1,10 @@
 // The About window and the advert windows as windows inside the page: built
 // from their design when opened, moved by their title bar, closed by their
 // close box or Escape, one copy of each, brought to the front when chosen
-// again; several may be open at once beside the main window.
+// again; several may be open at once beside the main window. They stand on
+// the screen, not the page: each opens whole on it, and one larger than the
+// screen is cut to it, its content scrolled inside; when the screen turns or
+// shrinks, each is brought back onto it.
 
 import { make } from './elements.js';
 import { build } from './window.js';
@@ -10,11 +13,18 @@ let topmost = 10;
 let opened = 0;
 
 export class InfoWindows {
-    constructor(designs, desktop, resolve) {
+    // keepClear: what the windows leave in view where it stands on the
+    // screen (the main window's menu bar, from which they are opened).
+    constructor(designs, desktop, resolve, keepClear, signal) {
         this.designs = new Map(designs.map((design) => [design.name, design]));
         this.desktop = desktop;
+        this.keepClear = keepClear;
         this.resolve = resolve;
         this.open = new Map();
+        globalThis.addEventListener('resize', () => {
+            for (const element of this.open.values())
+                this.keepOnScreen(element);
+        }, { signal });
     }
 
     // The handler of a menu entry: create on first use, then show; a window
@@ -59,7 +69,8 @@ export class InfoWindows {
         element.setAttribute('role', 'dialog');
         element.setAttribute('aria-label', design.caption);
         element.tabIndex = -1;
-        // Where a new window goes: each one a step down and to the right of the last.
+        // Where a new window goes: each one a step down and to the right of
+        // the last, as far as the screen allows.
         const step = 28 * (opened++ % 8);
         element.style.left = `${60 + step}px`;
         element.style.top = `${40 + step}px`;
@@ -89,7 +100,25 @@ export class InfoWindows {
             }
         });
         this.dragBy(titleBar, element);
+        this.keepOnScreen(element);
         return element;
+    }
+
+    // Brings the window whole onto the screen below the menu bar, cut to
+    // the room there where it is larger; a window the screen cuts short
+    // scrolls its content inside (one the user made smaller only hides what
+    // falls outside it, as on the desktop).
+    keepOnScreen(element) {
+        const screen = document.documentElement;
+        const below = Math.min(Math.max(0, this.keepClear.getBoundingClientRect().bottom), screen.clientHeight / 2);
+        element.style.maxHeight = `${screen.clientHeight - below}px`;
+        const client = element.querySelector(':scope > .client');
+        const cut = client.offsetWidth < parseFloat(client.style.width) || client.offsetHeight < parseFloat(client.style.height);
+        client.classList.toggle('scrolls', cut);
+        const at = element.getBoundingClientRect();
+        const fit = (from, size, least, room) => Math.max(least, Math.min(from, room - size));
+        element.style.left = `${fit(at.left, at.width, 0, screen.clientWidth)}px`;
+        element.style.top = `${fit(at.top, at.height, below, screen.clientHeight)}px`;
     }
 
     // The title bar moves its window; the pointer is held until the release.
@@ -99,8 +128,9 @@ export class InfoWindows {
                 return;
             event.preventDefault();
             titleBar.setPointerCapture(event.pointerId);
-            const startX = event.clientX - element.offsetLeft;
-            const startY = event.clientY - element.offsetTop;
+            const at = element.getBoundingClientRect();
+            const startX = event.clientX - at.left;
+            const startY = event.clientY - at.top;
             const move = (e) => {
                 // The title bar never leaves the page entirely.
                 const left = Math.min(window.innerWidth - 40, Math.max(40 - element.offsetWidth, e.clientX - startX));

@@ -8,6 +8,7 @@ import { Announcer } from './announcer.js';
 import { DrawnWindowDiffers, make, place, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
+import { arrangeForNarrowScreens } from './narrow.js';
 import { PageControls } from './pagecontrols.js';
 import { ScrollBar } from './scrollbar.js';
 import { TextBox } from './textbox.js';
@@ -79,6 +80,7 @@ function buildWindow(module, form1, signal) {
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
+    client.style.setProperty('--narrow-height', `${arrangeForNarrowScreens(form)}px`);
     const stops = buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
     form1.controls = controlsOf(form1);
@@ -88,7 +90,7 @@ function buildWindow(module, form1, signal) {
     const first = tabGoesRound(client, stops);
 
     form1.desktop = make('div', 'desktop', landmark());
-    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve);
+    form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, menuHolder, signal);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
 
     form1.picker.load();
@@ -109,6 +111,7 @@ function buildControls(form1, form, client, resolve, module) {
                 if (event.button === 0)
                     form1[plan.handler](plan.index);
             });
+            tapPicksFirst(box.element);
             return box;
         },
         scrollbar: (plan, parent) => {
@@ -142,6 +145,28 @@ function buildControls(form1, form, client, resolve, module) {
         }
     }
     return stops;
+}
+
+// A finger or pen picks a box with its first tap, as a click does, without
+// bringing up the screen's keyboard over the sliders; a second tap on the
+// box, while it keeps the focus, brings the keyboard up, to type (the box
+// that has the focus as the page opens is picked but not yet tapped). A
+// mouse, or a keyboard of its own, types at once, as ever.
+function tapPicksFirst(element) {
+    let tapped = false;
+    element.addEventListener('pointerdown', (event) => {
+        if (event.pointerType === 'mouse')
+            return;
+        if (tapped && document.activeElement === element)
+            element.removeAttribute('inputmode');
+        else
+            element.setAttribute('inputmode', 'none');
+        tapped = true;
+    });
+    element.addEventListener('blur', () => {
+        tapped = false;
+        element.removeAttribute('inputmode');
+    });
 }
 
 // The controls as the picker sees them, telling assistive tools the state

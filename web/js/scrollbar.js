@@ -1,7 +1,7 @@
 // The sliders: the desktop's horizontal scroll bars, drawn and driven by
 // the pointer and the keys as they are there.
 
-import { make, place, styleSize } from './elements.js';
+import { make, place } from './elements.js';
 
 // A horizontal scroll bar over the levels 0 to 5: arrows and the trough move
 // it by one, the keys as on the desktop, and a thumb drag reports once, when
@@ -22,17 +22,32 @@ export class ScrollBar {
         this.element.setAttribute('aria-valuemin', plan.minimum);
         this.element.setAttribute('aria-valuemax', plan.maximum);
         place(this.element, plan.rect);
-        this.width = plan.rect.width;
-        // The arrows' and the thumb's widths, as the style sheet draws them.
-        this.arrow = styleSize('--scrollbar-arrow');
-        this.thumbWidth = styleSize('--scrollbar-thumb');
         this.less = make('div', 'arrow less', this.element);
         this.trough = make('div', 'trough', this.element);
         this.thumb = make('div', 'thumb', this.element);
         this.more = make('div', 'arrow more', this.element);
         this.element.addEventListener('pointerdown', (event) => this.press(event));
         this.element.addEventListener('keydown', (event) => this.key(event));
+        // A finger held on an arrow or the trough repeats; it opens no menu.
+        this.element.addEventListener('contextmenu', (event) => {
+            if (this.pressed)
+                event.preventDefault();
+        });
         this.paint();
+    }
+
+    // The bar's parts as the style sheet draws them now: on a narrow screen
+    // the bar is wider, and its arrows and thumb too.
+    get width() {
+        return this.element.clientWidth;
+    }
+
+    get arrow() {
+        return this.less.offsetWidth;
+    }
+
+    get thumbWidth() {
+        return this.thumb.offsetWidth;
     }
 
     // The thumb's travel: from the end of the left arrow to the start of the right.
@@ -41,8 +56,10 @@ export class ScrollBar {
         return this.arrow + Math.round(((position - this.minimum) * travel) / (this.maximum - this.minimum));
     }
 
+    // The style sheet places the thumb along its travel, at whatever width
+    // the bar is drawn.
     paint() {
-        this.thumb.style.left = `${this.thumbLeft(this.position)}px`;
+        this.thumb.style.setProperty('--along', (this.position - this.minimum) / (this.maximum - this.minimum));
         this.element.setAttribute('aria-valuenow', this.position);
     }
 
@@ -140,12 +157,14 @@ export class ScrollBar {
         };
         const end = () => {
             stop();
+            this.pressed = false;
             element.removeEventListener('pointermove', move);
             element.removeEventListener('pointerup', end);
             element.removeEventListener('pointercancel', end);
             element.removeEventListener('lostpointercapture', end);
         };
         element.setPointerCapture(event.pointerId);
+        this.pressed = true;
         element.addEventListener('pointermove', move);
         element.addEventListener('pointerup', end);
         element.addEventListener('pointercancel', end);
@@ -157,6 +176,7 @@ export class ScrollBar {
     drag(event, grip) {
         const element = this.element;
         element.setPointerCapture(event.pointerId);
+        this.pressed = true;
         this.thumb.classList.add('dragged');
         const nearest = (clientX) => {
             const x = clientX - element.getBoundingClientRect().left - grip;
@@ -177,8 +197,10 @@ export class ScrollBar {
             element.removeEventListener('pointermove', move);
             element.removeEventListener('pointerup', end);
             element.removeEventListener('pointercancel', end);
+            this.pressed = false;
             this.thumb.classList.remove('dragged');
             const position = e.type === 'pointerup' ? nearest(e.clientX) : this.position;
+            this.thumb.style.left = '';
             this.paint();
             this.setPosition(position);
         };

@@ -3,7 +3,7 @@
 // caller through the kinds it builds itself; and the focus and the keyboard
 // in a window, as on the desktop.
 
-import { make, place, styleSize, wasDrawn } from './elements.js';
+import { make, place, placeOnNarrowScreens, styleSize, wasDrawn } from './elements.js';
 
 // A label: a caption in a fixed box, transparent or opaque, wrapped and clipped.
 export class Label {
@@ -115,6 +115,7 @@ export function line(plan, parent, resolve) {
     element.style.top = `${Math.min(y1, y2)}px`;
     element.style.width = `${Math.abs(x2 - x1) + 1}px`;
     element.style.height = `${Math.abs(y2 - y1) + 1}px`;
+    placeOnNarrowScreens(element, plan.rect.narrow);
     element.setAttribute('aria-hidden', 'true');
     return element;
 }
