@@ -82,6 +82,7 @@ export class InfoWindows {
         build(design, client, this.resolve, { asText: true });
 
         element.addEventListener('pointerdown', () => this.raise(element), { capture: true });
+        element.addEventListener('focusin', () => this.raise(element));
         element.addEventListener('keydown', (event) => {
             if (event.key === 'Escape') {
                 event.preventDefault();
@@ -98,6 +99,8 @@ export class InfoWindows {
             if (event.button !== 0)
                 return;
             event.preventDefault();
+            if (!element.contains(document.activeElement)) // as a press on any other part of it does
+                element.focus({ preventScroll: true });
             titleBar.setPointerCapture(event.pointerId);
             const startX = event.clientX - element.offsetLeft;
             const startY = event.clientY - element.offsetTop;
