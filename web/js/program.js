@@ -20,12 +20,6 @@ function landmark() {
     return document.querySelector('main');
 }
 
-// Says what the browser lacks, in place of the window.
-export function needs() {
-    document.querySelector('.mainwindow')?.remove();
-    document.getElementById('needs').hidden = false;
-}
-
 // Every event of the main window runs one handler to its end; then
 // assistive tools are told its report, if it has one. Only the handlers of
 // boxes, hex codes and buttons have one, and the picker runs none of those
