@@ -4,7 +4,7 @@
 // its box, and nothing else about the window changes.
 
 import { expect, test } from './fixtures.js';
-import { Oracle, box, pickerState, value } from './helpers.js';
+import { Oracle, box, paintedState, pickerState, value } from './helpers.js';
 
 const selectedText = (page) => page.evaluate(() => getSelection().toString());
 
@@ -83,10 +83,12 @@ test('a plain click on a hex code selects its box as on the desktop, selects no 
     const oracle = new Oracle('trace');
     await box(page, 2).click();
     await oracle.send('box 2');
-    const before = await page.screenshot();
     // A click on the selected box's own code changes nothing at all.
+    const before = await paintedState(page);
     await value(page, 2).click();
-    expect(await page.screenshot()).toEqual(before);
+    expect(await paintedState(page)).toEqual(before);
+    expect(await selectedText(page)).toBe('');
+    await expect(box(page, 2)).toBeFocused();
     for (const i of [6, 1]) {
         const desktop = await oracle.send(`value ${i}`);
         await value(page, i).click();
