@@ -1,11 +1,14 @@
 // axe-core's rules, every one it runs by default (best practices included),
 // over the page in each state a user meets: at load, with the menu bar taken
-// by the keyboard and each menu open, with each information window open,
-// after Exit, and on each page that stands in for a window that cannot work.
+// by the keyboard and each menu open, with each information window open, and
+// all of them with the keyboard back in the main window, with a hex code
+// selected, under a reader's text spacing, after Exit, and on each page that
+// stands in for a window that cannot work.
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { expect, test, watchConsole } from './fixtures.js';
+import { applyTextSpacing, value } from './helpers.js';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -19,60 +22,118 @@ async function violations(page) {
     });
 }
 
-const menuItem = (page, name) => page.locator(`.menubar [data-name="${name}"]`);
-
 async function open(page) {
     await page.waitForFunction(() => globalThis.huewell !== undefined);
 }
 
-test('at load, the window drawn into the page and taken over breaks no rule', async ({ page, site }) => {
-    await page.goto(site);
-    await open(page);
-    expect(await violations(page)).toEqual([]);
-});
+const menuItem = (page, name) => page.locator(`.menubar [data-name="${name}"]`);
+const design = (page) => page.evaluate(() => globalThis.huewell.design);
 
-test('with the menu bar taken by the keyboard, and each menu open, no rule is broken', async ({ huewell: page }) => {
-    const menu = await page.evaluate(() => globalThis.huewell.design.menu);
-    await page.keyboard.press('F10');
-    await expect(menuItem(page, menu[0].name)).toBeFocused();
-    expect(await violations(page), 'the menu bar').toEqual([]);
-    for (const item of menu.filter((i) => i.entries)) {
-        await menuItem(page, item.name).focus();
-        await page.keyboard.press('ArrowDown');
-        await expect(menuItem(page, item.entries[0].name)).toBeFocused();
-        expect(await violations(page), item.caption).toEqual([]);
-        await page.keyboard.press('Escape');
-        await page.keyboard.press('Escape');
-    }
-});
-
-test('with each information window open, alone and all at once, no rule is broken', async ({ huewell: page }) => {
-    const menu = await page.evaluate(() => globalThis.huewell.design.menu);
-    // Each entry that shows a window, with the menu entries that lead to it.
-    const paths = menu.flatMap((item) => (item.entries ? item.entries.map((e) => [item, e]) : [[item]]))
+// Each menu entry that shows a window, with the entries that lead to it.
+function windowPaths(menu) {
+    return menu.flatMap((item) => (item.entries ? item.entries.map((e) => [item, e]) : [[item]]))
         .filter((path) => path.at(-1).action === 'showWindow');
-    expect(paths.length).toBe(await page.evaluate(() => globalThis.huewell.design.infoWindows.length));
-    for (const path of paths) {
-        for (const entry of path)
-            await menuItem(page, entry.name).click();
-        await expect(page.locator('.infowindow')).toHaveCount(1);
-        expect(await violations(page), path.at(-1).caption).toEqual([]);
-        await page.keyboard.press('Escape');
-        await expect(page.locator('.infowindow')).toHaveCount(0);
-    }
-    for (const path of paths) {
-        for (const entry of path)
-            await menuItem(page, entry.name).click();
-    }
-    await expect(page.locator('.infowindow')).toHaveCount(paths.length);
-    expect(await violations(page), 'all at once').toEqual([]);
-});
+}
 
-test('after Exit, the page that says so breaks no rule', async ({ huewell: page }) => {
-    await menuItem(page, 'exit').click();
-    await expect(page.getByRole('button', { name: 'Start Huewell again' })).toBeFocused();
-    expect(await violations(page)).toEqual([]);
-});
+async function choose(page, path) {
+    for (const entry of path)
+        await menuItem(page, entry.name).click();
+}
+
+async function openEveryWindow(page) {
+    const { menu, infoWindows } = await design(page);
+    const paths = windowPaths(menu);
+    expect(paths.length).toBe(infoWindows.length);
+    for (const path of paths)
+        await choose(page, path);
+    await expect(page.locator('.infowindow')).toHaveCount(paths.length);
+}
+
+// The states a user meets, each reached from the page as it loads: a state
+// with cases (given by the design) is reached once for each.
+const states = [
+    {
+        title: 'at load, the window drawn into the page and taken over',
+        reach: async () => {},
+    },
+    {
+        title: 'with the menu bar taken by the keyboard',
+        reach: async (page) => {
+            await page.keyboard.press('F10');
+            await expect(menuItem(page, (await design(page)).menu[0].name)).toBeFocused();
+        },
+    },
+    {
+        title: 'with each menu open from the keyboard',
+        cases: ({ menu }) => menu.filter((item) => item.entries).map((item) => ({ name: item.caption, item })),
+        reach: async (page, { item }) => {
+            await page.keyboard.press('F10');
+            await menuItem(page, item.name).focus();
+            await page.keyboard.press('ArrowDown');
+            await expect(menuItem(page, item.entries[0].name)).toBeFocused();
+        },
+    },
+    {
+        title: 'with each information window open',
+        cases: ({ menu }) => windowPaths(menu).map((path) => ({ name: path.at(-1).caption, path })),
+        reach: async (page, { path }) => {
+            await choose(page, path);
+            await expect(page.locator('.infowindow')).toHaveCount(1);
+        },
+    },
+    {
+        title: 'with every information window open at once',
+        reach: openEveryWindow,
+    },
+    {
+        title: 'with every information window open and the keyboard back in the main window',
+        reach: async (page) => {
+            await openEveryWindow(page);
+            await page.locator('[data-name="Command4"]').focus();
+        },
+    },
+    {
+        title: 'with a hex code selected by the mouse',
+        reach: async (page) => {
+            await value(page, 4).dblclick();
+            await expect(value(page, 4)).toBeFocused();
+        },
+    },
+    {
+        title: 'with each information window open under WCAG\'s text spacing',
+        cases: ({ menu }) => windowPaths(menu).map((path) => ({ name: path.at(-1).caption, path })),
+        reach: async (page, { path }) => {
+            await applyTextSpacing(page);
+            await choose(page, path);
+            await expect(page.locator('.infowindow')).toHaveCount(1);
+        },
+    },
+    {
+        title: 'after Exit, the page that says so',
+        reach: async (page) => {
+            await menuItem(page, 'exit').click();
+            await expect(page.getByRole('button', { name: 'Start Huewell again' })).toBeFocused();
+        },
+    },
+];
+
+for (const { title, cases, reach } of states) {
+    test(`${title}: no rule is broken`, async ({ page, site }) => {
+        const load = async () => {
+            await page.goto(site);
+            await open(page);
+        };
+        await load();
+        const each = cases ? cases(await design(page)) : [{}];
+        expect(each.length).toBeGreaterThan(0);
+        for (const [i, c] of each.entries()) {
+            if (i > 0)
+                await load();
+            await reach(page, c);
+            expect(await violations(page), c.name).toEqual([]);
+        }
+    });
+}
 
 // The pages that stand in for the window, each reached as offline.test.js
 // reaches it.

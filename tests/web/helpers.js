@@ -3,6 +3,7 @@
 
 import { spawn, execFileSync } from 'node:child_process';
 import readline from 'node:readline';
+import { inflateSync } from 'node:zlib';
 
 const ORACLE = process.env.HUEWELL_ORACLE || new URL('../../build/default/tests/web/web_oracle', import.meta.url).pathname;
 
@@ -92,6 +93,40 @@ export function takeCalls(page) {
 
 function control(page, name, index) {
     return page.locator(index === undefined ? `[data-name="${name}"]` : `[data-name="${name}"][data-index="${index}"]`);
+}
+
+// A row of what Chromium paints, each pixel as RRGGBB: a screenshot one pixel
+// high is a PNG of one scanline, undone here from its filter (on a first
+// row, Paeth is Sub and Up is None).
+export async function paintedRow(page, x, y, width) {
+    const png = await page.screenshot({ clip: { x, y, width, height: 1 } });
+    const channels = png[25] === 6 ? 4 : 3; // colour type in the header: RGBA or RGB
+    const data = [];
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at);
+        if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
+            data.push(png.subarray(at + 8, at + 8 + length));
+        at += 12 + length;
+    }
+    const [filter, ...bytes] = inflateSync(Buffer.concat(data));
+    for (let i = channels; i < bytes.length; ++i) {
+        if (filter === 1 || filter === 4)
+            bytes[i] = (bytes[i] + bytes[i - channels]) & 0xff;
+        else if (filter === 3)
+            bytes[i] = (bytes[i] + (bytes[i - channels] >> 1)) & 0xff;
+    }
+    const hex = (c) => c.toString(16).padStart(2, '0');
+    return Array.from({ length: width }, (_, i) => bytes.slice(i * channels, i * channels + 3).map(hex).join('').toUpperCase());
+}
+
+// WCAG's text spacing (1.4.12) as a reader's style sheet applies it over
+// the page's own: lines 1.5 apart, paragraphs 2 em, letters 0.12 em and
+// words 0.16 em.
+export function applyTextSpacing(page) {
+    return page.addStyleTag({
+        content: `* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }
+            p, [role="paragraph"] { margin-bottom: 2em !important; }`,
+    });
 }
 
 export const box = (page, i) => control(page, 'Text1', i);

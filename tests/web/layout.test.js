@@ -3,9 +3,8 @@
 // through the oracle), in CSS pixels; the embedded font; the pictures at
 // their natural size, twice as fine on a dense screen; the tab order.
 
-import { inflateSync } from 'node:zlib';
 import { chromiumProtocol, expect, test } from './fixtures.js';
-import { box, button, desktopLayout } from './helpers.js';
+import { box, button, desktopLayout, paintedRow } from './helpers.js';
 
 const layout = desktopLayout();
 
@@ -40,30 +39,6 @@ test('every control of the main window stands at its designed place', async ({ h
         expect(places[key], key).toEqual({ container: control.container, x: control.x, y: control.y, w: control.w, h: control.h });
     }
 });
-
-// A row of what Chromium paints, each pixel as RRGGBB: a screenshot one pixel
-// high is a PNG of one scanline, undone here from its filter (on a first
-// row, Paeth is Sub and Up is None).
-async function paintedRow(page, x, y, width) {
-    const png = await page.screenshot({ clip: { x, y, width, height: 1 } });
-    const channels = png[25] === 6 ? 4 : 3; // colour type in the header: RGBA or RGB
-    const data = [];
-    for (let at = 8; at < png.length;) {
-        const length = png.readUInt32BE(at);
-        if (png.toString('latin1', at + 4, at + 8) === 'IDAT')
-            data.push(png.subarray(at + 8, at + 8 + length));
-        at += 12 + length;
-    }
-    const [filter, ...bytes] = inflateSync(Buffer.concat(data));
-    for (let i = channels; i < bytes.length; ++i) {
-        if (filter === 1 || filter === 4)
-            bytes[i] = (bytes[i] + bytes[i - channels]) & 0xff;
-        else if (filter === 3)
-            bytes[i] = (bytes[i] + (bytes[i - channels] >> 1)) & 0xff;
-    }
-    const hex = (c) => c.toString(16).padStart(2, '0');
-    return Array.from({ length: width }, (_, i) => bytes.slice(i * channels, i * channels + 3).map(hex).join('').toUpperCase());
-}
 
 const paintedPixel = async (page, x, y) => (await paintedRow(page, x, y, 1))[0];
 

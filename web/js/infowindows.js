@@ -93,6 +93,7 @@ export class InfoWindows {
         build(design, client, this.resolve, { asText: true });
 
         element.addEventListener('pointerdown', () => this.raise(element), { capture: true });
+        element.addEventListener('focusin', () => this.raise(element));
         element.addEventListener('keydown', (event) => {
             if (event.key === 'Escape') {
                 event.preventDefault();
@@ -127,6 +128,8 @@ export class InfoWindows {
             if (event.button !== 0)
                 return;
             event.preventDefault();
+            if (!element.contains(document.activeElement)) // as a press on any other part of it does
+                element.focus({ preventScroll: true });
             titleBar.setPointerCapture(event.pointerId);
             const at = element.getBoundingClientRect();
             const startX = event.clientX - at.left;

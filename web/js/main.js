@@ -92,12 +92,15 @@ async function start() {
     let arrivals = [];
     try {
         await firstPaint();
-        arrivals = askForProgramFiles();
-        const [huewell, { begin, needs }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
+        // Without WebAssembly the program cannot run: its files are not even
+        // asked for (a file preloaded and never used is a fault the browser
+        // reports).
         if (typeof WebAssembly !== 'object') {
-            needs();
+            sayInstead('needs');
             return;
         }
+        arrivals = askForProgramFiles();
+        const [huewell, { begin }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
         const module = await huewell.default();
         performance.mark('huewell-module'); // for the benchmark: the module compiled and running
         begin(module);

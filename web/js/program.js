@@ -5,6 +5,7 @@
 // frame into index.html (prerender.mjs).
 
 import { Announcer } from './announcer.js';
+import { copyable } from './copyable.js';
 import { DrawnWindowDiffers, make, place, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
@@ -18,12 +19,6 @@ import { build, keepFocusOnPress, tabGoesRound } from './window.js';
 // in it: the window, the information windows, or a sentence in their place.
 function landmark() {
     return document.querySelector('main');
-}
-
-// Says what the browser lacks, in place of the window.
-export function needs() {
-    document.querySelector('.mainwindow')?.remove();
-    document.getElementById('needs').hidden = false;
 }
 
 // Every event of the main window runs one handler to its end; then
@@ -92,11 +87,21 @@ function buildWindow(module, form1, signal) {
     form1.desktop = make('div', 'desktop', landmark());
     form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, menuHolder, signal);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
+    for (const part of [client, form1.menuBar.element])
+        comesToFront(part, form1.infoWindows);
 
     form1.picker.load();
     // A drawn window the user has already stepped into keeps its focus.
     if (!element.contains(document.activeElement))
         first.focus();
+}
+
+// A part of the main window (its client area, its menu bar with its menus)
+// comes above the information windows whenever it takes the keyboard, as a
+// desktop raises the window that takes the focus, so that no control that has
+// the keyboard is hidden under one.
+function comesToFront(part, infoWindows) {
+    part.addEventListener('focusin', () => infoWindows.raise(part));
 }
 
 // The window's controls from its design; the boxes, sliders and buttons,
@@ -133,12 +138,13 @@ function buildControls(form1, form, client, resolve, module) {
     const { built, containers, stops } = build(form, client, resolve, { kinds });
     for (const plan of form.controls) {
         if (plan.kind === 'label' && plan.handler) {
-            // The hex codes are a list to pick a box from, the selected one marked.
+            // The hex codes are a list to pick a box from, the selected one
+            // marked; each is text to copy as well.
             const value = built.get(`${plan.name}(${plan.index})`);
             value.element.setAttribute('role', 'option');
             const list = containers.get(plan.container);
             list.setAttribute('role', 'listbox');
-            value.element.addEventListener('click', () => form1[plan.handler](plan.index));
+            copyable(value.element, value.text, () => form1[plan.handler](plan.index));
             form1.values[plan.index] = value;
         } else if (plan.kind === 'label' && plan.channel !== undefined) {
             form1.levels[plan.channel] = built.get(plan.name);

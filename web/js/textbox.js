@@ -56,6 +56,22 @@ function insertedText(event) {
     return text === null ? null : text.replace(/\r\n?/g, '\n');
 }
 
+// The caret's colour on a box of the given colour (#rrggbb): black or white,
+// whichever stands out more from it, by WCAG's contrast ratio, so that the
+// caret shows on a black box as on a white one.
+function caretColour(css) {
+    const match = /^#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(css);
+    if (!match)
+        return 'auto';
+    const linear = (hex) => {
+        const c = parseInt(hex, 16) / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    };
+    const [r, g, b] = match.slice(1).map(linear);
+    const luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
+}
+
 // A borderless text box of one line or several: the user types into it, the
 // program only sets its colour and learns of its clicks. It keeps the colour
 // value it was given, a system-colour reference included. describe gives its
@@ -161,6 +177,12 @@ export class TextBox {
         if (css !== this.css) {
             this.css = css;
             this.backdrop.style.backgroundColor = css;
+            // Set only when it changes: restyling the editor of a full box is slow.
+            const caret = caretColour(css);
+            if (caret !== this.caret) {
+                this.caret = caret;
+                this.element.style.caretColor = caret;
+            }
             this.describeSelf();
         }
     }

@@ -120,6 +120,53 @@ export function line(plan, parent, resolve) {
     return element;
 }
 
+// The part of a control's box that shows: within what holds it (outer, a
+// frame or the window, which cut off what reaches past them), and above the
+// first of the controls beside it (neighbours) that stands over its box
+// lower down.
+function shownPart(plan, outer, neighbours) {
+    const { left, top } = plan.rect;
+    const width = Math.min(plan.rect.width, outer.width - left);
+    let height = Math.min(plan.rect.height, outer.height - top);
+    for (const { rect } of neighbours) {
+        if (rect && rect.top > top && rect.top < top + height && rect.left < left + width && rect.left + rect.width > left)
+            height = rect.top - top;
+    }
+    return { width, height };
+}
+
+// Makes each text it is given a stop of the tab order while it scrolls, so
+// that the keyboard can scroll it too, and no stop while it fits. A text
+// grows as a reader's style spaces it out, and its box with it, up to the
+// room it has.
+let scrollingTexts = null;
+function stopWhileScrolling(text) {
+    scrollingTexts ??= new ResizeObserver((entries) => {
+        for (const { target } of entries) {
+            if (!target.isConnected) // its window closed
+                scrollingTexts.unobserve(target);
+            else if (target.scrollHeight > target.clientHeight || target.scrollWidth > target.clientWidth)
+                target.tabIndex = 0;
+            else
+                target.removeAttribute('tabindex');
+        }
+    });
+    scrollingTexts.observe(text);
+}
+
+// A label of a window to read is a paragraph. Its text scrolls within the
+// part of its box that shows when it needs more room than that, as a reader's
+// wider text spacing may make it; at rest every one fits.
+function paragraph(label, plan, shown) {
+    label.element.setAttribute('role', 'paragraph');
+    label.element.classList.add('paragraph');
+    for (const side of ['width', 'height']) {
+        if (shown[side] < plan.rect[side])
+            label.element.style.setProperty(`--shown-${side}`, `${shown[side]}px`);
+    }
+    stopWhileScrolling(label.text);
+}
+
 // The kinds of control that take the keyboard focus. They are made in the
 // order of their tab places, so that the page's own order, which Tab
 // follows, is the designer's tab order; placed absolutely, each still stands
@@ -149,6 +196,8 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
     const built = new Map();
     const stops = [];
     const parentOf = (plan) => containers.get(plan.container) || client;
+    const frames = new Map(controls.filter((c) => c.kind === 'frame').map((c) => [c.name, c.rect]));
+    const outer = (plan) => frames.get(plan.container) || window;
     for (const plan of controls.filter((c) => c.kind === 'frame'))
         containers.set(plan.name, frame(plan, client, resolve, window.fontPixels, asText));
     for (const plan of inTabOrder(controls.filter((c) => c.kind !== 'frame'))) {
@@ -158,7 +207,7 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
         else if (plan.kind === 'label') {
             element = new Label(plan, parentOf(plan), resolve);
             if (asText)
-                element.element.setAttribute('role', 'paragraph');
+                paragraph(element, plan, shownPart(plan, outer(plan), controls.filter((c) => c.container === plan.container)));
         }
         else if (plan.kind === 'picture')
             element = picture(plan, parentOf(plan));
