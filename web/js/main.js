@@ -88,6 +88,14 @@ async function workOffline() {
     }
 }
 
+// What the user did to the drawn window before the program had it, held
+// since the page began (js/earlyinput.js), answered now, in order: each
+// event dispatched again at its own element, which the program took over.
+function answerHeldInput() {
+    for (const event of globalThis.takeHeldInput?.() ?? [])
+        event.target.dispatchEvent(new event.constructor(event.type, event));
+}
+
 async function start() {
     let arrivals = [];
     try {
@@ -95,6 +103,7 @@ async function start() {
         arrivals = askForProgramFiles();
         const [huewell, { begin, needs }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
         if (typeof WebAssembly !== 'object') {
+            globalThis.takeHeldInput?.();
             needs();
             return;
         }
@@ -102,12 +111,14 @@ async function start() {
         performance.mark('huewell-module'); // for the benchmark: the module compiled and running
         begin(module);
         performance.mark('huewell-window'); // the main window taken over
+        answerHeldInput();
         // For the tests: the program ended and started again, as Exit's button does.
         globalThis.restartHuewell = () => {
             globalThis.huewell.end();
             begin(module);
         };
     } catch (error) {
+        globalThis.takeHeldInput?.(); // no window left to answer it
         if ((await Promise.all(arrivals)).every(Boolean))
             failed(error);
         else
