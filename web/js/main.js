@@ -47,8 +47,24 @@ function askForProgramFiles() {
         link.addEventListener('load', () => resolve(true), { once: true });
         link.addEventListener('error', () => resolve(false), { once: true });
     }));
-    document.head.append(files.content);
+    // The module's code first, at once: the module asks for it by a fetch
+    // of its own, which must find this preload under way. Then the scripts,
+    // one link a task: asking for a file costs the browser some
+    // milliseconds of the page's thread, and all at once they made one task
+    // that kept a slow phone from answering for a few hundred.
+    document.head.append(...links.filter((link) => link.rel === 'preload'));
+    (async () => {
+        for (const link of links.filter((l) => l.rel !== 'preload')) {
+            document.head.append(link);
+            await nextTask();
+        }
+    })();
     return arrivals;
+}
+
+// Lets the browser paint and take input before the page goes on.
+function nextTask() {
+    return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 // Shows one of the page's sentences in place of the window, which cannot
@@ -109,6 +125,7 @@ async function start() {
         }
         const module = await huewell.default();
         performance.mark('huewell-module'); // for the benchmark: the module compiled and running
+        await nextTask(); // the module's start and the take-over, each a task of its own
         begin(module);
         performance.mark('huewell-window'); // the main window taken over
         answerHeldInput();
