@@ -5,7 +5,7 @@
 // until the input is made, so that it is surely made first.
 
 import { Oracle, box, button, pickerState, value } from './helpers.js';
-import { chromiumProtocol, expect, test, watchConsole } from './fixtures.js';
+import { chromiumProtocol, expect, holdBackModule, test, watchConsole } from './fixtures.js';
 
 const cases = [
     {
@@ -52,12 +52,7 @@ const cases = [
 for (const c of cases) {
     test(c.title, async ({ browser, site }) => {
         const context = await browser.newContext({ hasTouch: Boolean(c.touch) });
-        let release;
-        const held = new Promise((resolve) => (release = resolve));
-        await context.route('**/huewell.wasm', async (route) => {
-            await held;
-            await route.continue();
-        });
+        const release = await holdBackModule(context);
         const page = await context.newPage();
         const complaints = watchConsole(page);
         const protocol = await chromiumProtocol(page);
