@@ -125,7 +125,7 @@ function sizes() {
             const file = path.join(dir, name);
             if (statSync(file).isDirectory())
                 walk(file);
-            else
+            else if (!/\.(gz|br)$/.test(name)) // the build's compressed copies: sent instead, not as well
                 files.push(file);
         }
     };

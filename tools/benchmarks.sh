@@ -9,7 +9,9 @@
 # a selection owner that never answers (silentpaste_benchmark, on the same
 # Xvfb), and the browser edition in
 # headless Chromium (tools/web_benchmark.sh, with the desktop start's median
-# from the start-up runs above as its anchor). Builds build/bench and the
+# from the start-up runs above as its anchor), Lighthouse's mobile preset
+# (tools/lighthouse_benchmark.sh) and a megabyte put into a box by each
+# route a browser offers (bench/web_insertion.mjs). Builds build/bench and the
 # site when needed.
 # Takes some five minutes; the raw results stay in build/bench/results.
 # Usage: tools/benchmarks.sh [start-up runs]   (default 30 of each)
@@ -66,6 +68,9 @@ echo "The browser edition, $runs first visits of each ..." >&2
 # the start-up report prints it, is the browser's anchor.
 desktop_ms=$(awk '$1 == "huewell" && $3 == "ms" { print $2; exit }' "$results/startup.txt")
 HUEWELL_DESKTOP_MS=$desktop_ms "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
+echo "The browser edition on a slow phone: Lighthouse, and 1 MiB by each insertion route ..." >&2
+"$root/tools/lighthouse_benchmark.sh" >"$results/lighthouse.md"
+node "$root/bench/web_insertion.mjs" >"$results/insertion.md"
 
 python3 - "$results" "$runs" "$root" <<'PY'
 import json, os, re, statistics, subprocess, sys
@@ -159,3 +164,7 @@ PY
 echo "In the browser:"
 echo
 cat "$results/web.md"
+echo
+cat "$results/lighthouse.md"
+echo
+cat "$results/insertion.md"

@@ -314,6 +314,10 @@ put('<link rel="stylesheet" href="huewell.css">', `<style>\n${style}</style>\n${
 put('<!-- the program\'s scripts and module -->', `<template id="program-files">\n${programFiles.map((file) => (file.endsWith('.wasm')
     ? `<link rel="preload" href="${escapeAttribute(file)}" as="fetch" type="application/wasm" crossorigin>`
     : `<link rel="modulepreload" href="${escapeAttribute(file)}">`)).join('\n')}\n</template>`);
+// The script that holds what the user does before the program has the
+// window, first of all, so that it listens before the window is parsed.
+const early = readFileSync(new URL('./js/earlyinput.js', import.meta.url), 'utf8');
+put('<!-- the input held until the program starts -->', `<script>\n${early}</script>`);
 // The page's own script, written into it: fetched, it came beside the
 // parser, and its arrival held back the page's loaded state and first frame.
 const entry = page.match(/<script type="module" src="([^"]+)"><\/script>/);

@@ -1,10 +1,15 @@
 # Writes the site's service worker: the template with the list of every file
 # of the site (MADE, the build's list of them) and one digest over all of them.
-# Whatever else is in the site was left there by an earlier version of the
-# build, and goes.
+# Whatever else is in the site, but for the files' compressed copies, was
+# left there by an earlier version of the build, and goes.
 file(STRINGS ${MADE} made)
 file(GLOB_RECURSE found ${SITE}/*)
-list(REMOVE_ITEM found ${made} ${SITE}/sw.js)
+# Each file's compressed copies (precompress.py), if it has them, stay with it.
+set(kept)
+foreach(file ${made} ${SITE}/sw.js)
+    list(APPEND kept ${file} ${file}.gz ${file}.br)
+endforeach()
+list(REMOVE_ITEM found ${kept})
 foreach(stale ${found})
     message(STATUS "Removed from the site, which no longer has it: ${stale}")
     file(REMOVE ${stale})

@@ -116,6 +116,19 @@ export async function chromiumProtocol(page) {
     return page.context().newCDPSession(page);
 }
 
+// Holds the module's code back from the pages of a context until the
+// returned function is called: the window drawn into the page stands alone
+// until then.
+export async function holdBackModule(context) {
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await context.route('**/huewell.wasm', async (route) => {
+        await held;
+        await route.continue();
+    });
+    return release;
+}
+
 // How a project of the tests launches its browser, for the benchmark and
 // the tools that drive one outside the tests.
 export function launchOptions(project) {

@@ -7,7 +7,7 @@
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { SITE, chromiumProtocol, expect, serveSite, test, watchConsole } from './fixtures.js';
+import { SITE, chromiumProtocol, expect, holdBackModule, serveSite, test, watchConsole } from './fixtures.js';
 import { Oracle, box, button, desktopLayout, pickerState } from './helpers.js';
 
 async function opened(page) {
@@ -68,12 +68,7 @@ test('after one visit the page opens and works with the network off', async ({ b
 
 test('the window stands before the module arrives, and the program takes it over as it stands', async ({ browser, site }) => {
     const context = await browser.newContext();
-    let release;
-    const held = new Promise((resolve) => (release = resolve));
-    await context.route('**/huewell.wasm', async (route) => {
-        await held;
-        await route.continue();
-    });
+    const release = await holdBackModule(context);
     const page = await context.newPage();
     const complaints = watchConsole(page);
     await page.goto(site);

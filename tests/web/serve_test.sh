@@ -35,6 +35,32 @@ if wait_until listening "$port"; then
             "http://127.0.0.1:$port/$1")
         [ "$type" = "$2" ] || { echo "served: $1 as '$type', want $2"; failed=1; }
     done
+    # Compressed as the build made it, for a browser that takes it, the same
+    # bytes once decoded; plain for one that does not; checked with the
+    # server before a stored copy is used, and not sent again when unchanged.
+    /usr/bin/python3 - "http://127.0.0.1:$port/" "$root/build/web/site/index.html" <<'PY' || failed=1
+import brotli, gzip, sys, urllib.error, urllib.request
+address, page = sys.argv[1], open(sys.argv[2], "rb").read()
+decode = {"br": brotli.decompress, "gzip": gzip.decompress, None: lambda data: data}
+wrong = []
+for accepted, encoding in (("br, gzip", "br"), ("gzip", "gzip"), ("identity", None), ("br;q=0, gzip", "gzip")):
+    answer = urllib.request.urlopen(urllib.request.Request(address, headers={"Accept-Encoding": accepted}))
+    if answer.headers["Content-Encoding"] != encoding or decode[encoding](answer.read()) != page:
+        wrong.append(f"index.html for Accept-Encoding {accepted}: {answer.headers['Content-Encoding']}, want {encoding}")
+    if answer.headers["Cache-Control"] != "no-cache" or not answer.headers["ETag"]:
+        wrong.append(f"index.html: Cache-Control {answer.headers['Cache-Control']}, ETag {answer.headers['ETag']}")
+    try:
+        urllib.request.urlopen(urllib.request.Request(address + "sw.js", headers={
+            "Accept-Encoding": accepted,
+            "If-None-Match": urllib.request.urlopen(urllib.request.Request(address + "sw.js", headers={"Accept-Encoding": accepted})).headers["ETag"]}))
+        wrong.append(f"sw.js unchanged, sent again (Accept-Encoding {accepted})")
+    except urllib.error.HTTPError as error:
+        if error.code != 304:
+            wrong.append(f"sw.js unchanged: {error.code}, want 304")
+for line in wrong:
+    print("served:", line)
+sys.exit(1 if wrong else 0)
+PY
     # A connection reset before it asks for anything, as a browser drops one
     # it opened ahead and no longer needs.
     python3 -c 'import socket, struct, sys

@@ -47,8 +47,24 @@ function askForProgramFiles() {
         link.addEventListener('load', () => resolve(true), { once: true });
         link.addEventListener('error', () => resolve(false), { once: true });
     }));
-    document.head.append(files.content);
+    // The module's code first, at once: the module asks for it by a fetch
+    // of its own, which must find this preload under way. Then the scripts,
+    // one link a task: asking for a file costs the browser some
+    // milliseconds of the page's thread, and all at once they made one task
+    // that kept a slow phone from answering for a few hundred.
+    document.head.append(...links.filter((link) => link.rel === 'preload'));
+    (async () => {
+        for (const link of links.filter((l) => l.rel !== 'preload')) {
+            document.head.append(link);
+            await nextTask();
+        }
+    })();
     return arrivals;
+}
+
+// Lets the browser paint and take input before the page goes on.
+function nextTask() {
+    return new Promise((resolve) => setTimeout(resolve, 0));
 }
 
 // Shows one of the page's sentences in place of the window, which cannot
@@ -88,6 +104,14 @@ async function workOffline() {
     }
 }
 
+// What the user did to the drawn window before the program had it, held
+// since the page began (js/earlyinput.js), answered now, in order: each
+// event dispatched again at its own element, which the program took over.
+function answerHeldInput() {
+    for (const event of globalThis.takeHeldInput?.() ?? [])
+        event.target.dispatchEvent(new event.constructor(event.type, event));
+}
+
 async function start() {
     let arrivals = [];
     try {
@@ -96,6 +120,7 @@ async function start() {
         // asked for (a file preloaded and never used is a fault the browser
         // reports).
         if (typeof WebAssembly !== 'object') {
+            globalThis.takeHeldInput?.(); // no window to answer it
             sayInstead('needs');
             return;
         }
@@ -103,14 +128,17 @@ async function start() {
         const [huewell, { begin }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
         const module = await huewell.default();
         performance.mark('huewell-module'); // for the benchmark: the module compiled and running
+        await nextTask(); // the module's start and the take-over, each a task of its own
         begin(module);
         performance.mark('huewell-window'); // the main window taken over
+        answerHeldInput();
         // For the tests: the program ended and started again, as Exit's button does.
         globalThis.restartHuewell = () => {
             globalThis.huewell.end();
             begin(module);
         };
     } catch (error) {
+        globalThis.takeHeldInput?.(); // no window left to answer it
         if ((await Promise.all(arrivals)).every(Boolean))
             failed(error);
         else

@@ -72,6 +72,28 @@ function caretColour(css) {
     return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
 }
 
+// How much of the start of text fits in place of the box's selection.
+function fitsInSelection(element, text, { total, paragraph }) {
+    return fitting(element.value, element.selectionStart, element.selectionEnd, text, total, paragraph);
+}
+
+// A script's execCommand('insertText') raises no beforeinput: aimed at a
+// box that holds its paragraphs, it takes the box's own path.
+const heldBoxes = new WeakMap(); // the box's element -> its land()
+let nativeExecCommand = null;
+function holdScriptedInsertion() {
+    if (nativeExecCommand || typeof document.execCommand !== 'function')
+        return;
+    nativeExecCommand = document.execCommand.bind(document);
+    document.execCommand = (command, showUI, value) => {
+        const land = heldBoxes.get(document.activeElement);
+        if (!land || String(command).toLowerCase() !== 'inserttext')
+            return nativeExecCommand(command, showUI, value);
+        land(String(value ?? '').replace(/\r\n?/g, '\n'));
+        return true;
+    };
+}
+
 // A borderless text box of one line or several: the user types into it, the
 // program only sets its colour and learns of its clicks. It keeps the colour
 // value it was given, a system-colour reference included. describe gives its
@@ -120,51 +142,81 @@ export class TextBox {
         this.setColour(plan.back);
     }
 
-    // Whatever inserts text (a key, a paste, an input method), of
-    // what would break a limit only the start lands: a paragraph the browser
-    // must lay out whole grows slow to edit, as on the desktop.
+    // Whatever inserts text (a key, a paste, an input method, a script's
+    // insertText, autofill) is held to the limits here, by one path (land):
+    // of what would break a limit only the start lands, as on the desktop.
     holdParagraphs(total, paragraph) {
         const element = this.element;
+        const limits = { total, paragraph };
+        heldBoxes.set(element, (text) => this.land(text, limits));
+        holdScriptedInsertion();
+        let announced = false; // the browser inserts what a beforeinput announced
+        let composing = false;
         element.addEventListener('beforeinput', (event) => {
             const text = insertedText(event);
             if (text === null || !event.cancelable)
                 return;
-            const { value, selectionStart, selectionEnd } = element;
-            const fits = fitting(value, selectionStart, selectionEnd, text, total, paragraph);
-            if (fits === text.length)
-                return;
-            event.preventDefault();
-            const start = text.slice(0, fits);
-            if (!start)
-                return;
-            // The editor's own insertion keeps it undoable, but takes minutes
-            // over a hundred thousand lines; those are put in place directly.
-            if (!start.includes('\n')) {
-                document.execCommand('insertText', false, start);
+            // A key's text, or any one line, that fits whole is the browser's
+            // own to insert (a script's event inserts nothing of itself);
+            // anything else takes the box's path.
+            if (event.isTrusted && (!text.includes('\n') || text === '\n')
+                && fitsInSelection(element, text, limits) === text.length) {
+                announced = true;
                 return;
             }
-            element.setRangeText(start, selectionStart, selectionEnd, 'end');
-            element.dispatchEvent(new InputEvent('input', { inputType: event.inputType, data: start, bubbles: true }));
+            event.preventDefault();
+            this.land(text, limits);
+        });
+        // What arrives unannounced (autofill, say) is held after the fact:
+        // of a box beyond its limits, the start stays.
+        element.addEventListener('input', (event) => {
+            const was = announced;
+            announced = false;
+            if (was || composing)
+                return;
+            const kept = fitting('', 0, 0, element.value, total, paragraph);
+            if (kept < element.value.length)
+                element.value = element.value.slice(0, kept);
         });
         // An input method's text cannot be refused while it is composed; of
         // what it commits, only the start that fits stays.
         let before = null;
         element.addEventListener('compositionstart', () => {
+            composing = true;
             before = { value: element.value, start: element.selectionStart, end: element.selectionEnd };
         });
         element.addEventListener('compositionend', (event) => {
+            composing = false;
             const was = before;
             before = null;
             const text = (event.data || '').replace(/\r\n?/g, '\n');
             if (!was || !text)
                 return;
-            const fits = fitting(was.value, was.start, was.end, text, total, paragraph);
-            if (fits === text.length)
+            const kept = fitting(was.value, was.start, was.end, text, total, paragraph);
+            if (kept === text.length)
                 return;
             const landed = element.value.length - was.value.length + (was.end - was.start);
-            element.setRangeText(text.slice(0, fits), was.start, was.start + landed, 'end');
-            element.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text.slice(0, fits), bubbles: true }));
+            element.setRangeText(text.slice(0, kept), was.start, was.start + landed, 'end');
+            element.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text.slice(0, kept), bubbles: true }));
         });
+    }
+
+    // Puts in place of the selection the start of text that keeps the box
+    // within its limits. One line goes through the editor's own insertion,
+    // which keeps it undoable; lines are put in place directly, for the
+    // editor inserts them one paragraph at a time, each step going over
+    // the whole box: minutes for a megabyte of lines.
+    land(text, limits) {
+        const element = this.element;
+        const start = text.slice(0, fitsInSelection(element, text, limits));
+        if (!start)
+            return;
+        if (!start.includes('\n')) {
+            nativeExecCommand('insertText', false, start);
+            return;
+        }
+        element.setRangeText(start, element.selectionStart, element.selectionEnd, 'end');
+        element.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: start, bubbles: true }));
     }
 
     colour() {
