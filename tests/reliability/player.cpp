@@ -242,6 +242,8 @@ std::optional<Failure> Player::play(const Event& event, bool* skipped)
         return Failure {"windows", "the main window never became active"};
     if (m_owners && m_owners->error())
         return Failure {"display", *m_owners->error()};
+    if (auto failure = settle())
+        return failure;
     if (event.action != Action::Close && !activateMain())
         return Failure {"windows", "the main window could not be brought back to the front"};
     m_random.start(event.drawSeed);
@@ -427,6 +429,8 @@ std::optional<Failure> Player::cancelMenu()
     QTest::keyClick(m_adverts->windowHandle(), Qt::Key_Escape);
     if (!QTest::qWaitFor([this] { return !m_adverts->isVisible(); }, kHangGuardMs))
         return Failure {"menu", "Escape left the Adverts menu open"};
+    if (auto failure = settle())
+        return failure;
     // The first Escape leaves the menu bar selected, as on the desktops the
     // program follows; the second gives the keyboard back to the window.
     if (QApplication::focusWidget() == m_menuBar)
@@ -467,6 +471,19 @@ bool Player::catchUp()
     // until it has, it would claim a selection with a time the server
     // rejects as too old (real input would bring it a newer time anyway).
     return m_owners->stampHeard(static_cast<std::uint32_t>(m_window->winId()));
+}
+
+std::optional<Failure> Player::settle()
+{
+    // The player's input goes to the program directly, while a real key or
+    // click comes from the X server after every event the server sent
+    // before it: the focus changes when a menu takes or lets go of the
+    // keyboard, which come late on a loaded machine, must not land after
+    // the player's next key. So the program first handles all of them.
+    if (m_owners && !catchUp())
+        return Failure {"display", "the program did not hear back from the X server"};
+    LetTheLoopRun();
+    return std::nullopt;
 }
 
 void Player::pointAt(QWindow* window, QPoint at) const
@@ -604,9 +621,12 @@ std::optional<Failure> Player::dragText(const Event& e)
 
 std::optional<Failure> Player::walkMenu(const Event& e)
 {
-    auto send = [this](Key key) {
+    auto send = [this](Key key) -> std::optional<Failure> {
+        if (auto failure = settle())
+            return failure;
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyClick(popup && popup->windowHandle() ? popup->windowHandle() : m_handle, QtKey(key));
+        return std::nullopt;
     };
     // A keyboard user's pointer rests off the bar: one resting on an entry
     // without a menu clears it when the open Adverts menu closes over it
@@ -614,7 +634,8 @@ std::optional<Failure> Player::walkMenu(const Event& e)
     // toolkit the walk does not model. The white client area above the
     // banner does nothing under the pointer.
     pointAt(m_handle, toWindow(QPoint(layout::kImage1.x + layout::kImage1.w / 2, layout::kImage1.y / 2)));
-    LetTheLoopRun();
+    if (auto failure = settle())
+        return failure;
     // An entry chosen with the mouse may stay current, or not, depending on
     // whether the window lost the keyboard since, which the window system
     // decides: the walk starts where the bar stands, and the model is told.
@@ -626,7 +647,8 @@ std::optional<Failure> Player::walkMenu(const Event& e)
         return failure;
     for (std::size_t k = 0; k < e.keys.size(); ++k) {
         const MenuStep step = MenuAfterKey(state, e.keys[k]);
-        send(e.keys[k]);
+        if (auto failure = send(e.keys[k]))
+            return failure;
         state = step.state;
         if (step.exit || step.window >= 0)
             return std::nullopt; // the checks after the event see what it ran
@@ -637,7 +659,8 @@ std::optional<Failure> Player::walkMenu(const Event& e)
     }
     // Leave the menus as a user would, with Escape.
     for (int escapes = 1; state.mode != MenuState::Off; ++escapes) {
-        send(Key::Escape);
+        if (auto failure = send(Key::Escape))
+            return failure;
         state = MenuAfterKey(state, Key::Escape).state;
         if (auto failure = checkMenu(state, "after " + std::to_string(escapes) + " Escape to leave the menu"))
             return failure;

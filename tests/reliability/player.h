@@ -135,6 +135,7 @@ private:
     std::optional<Failure> playSteps(const std::vector<std::function<void()>>& steps);
     QPoint boxPoint(int box, double u, double v) const;
     bool catchUp();
+    std::optional<Failure> settle();
     void pointAt(QWindow* window, QPoint at) const;
     void clickAt(QWindow* window, Qt::MouseButton button, QPoint at, bool twice = false) const;
     bool activateMain();

@@ -257,7 +257,8 @@ std::optional<Failure> Player::checkAll(bool midDrag) const
             "the focus is on tab stop " + std::to_string(focus) + " ("
                 + Str(m_window->focusWidget() ? m_window->focusWidget()->objectName()
                                               : QStringLiteral("nothing"))
-                + "), the model has " + std::to_string(m_model.focus()));
+                + "), the model has " + std::to_string(m_model.focus())
+                + (m_owners ? "; " + m_menuBarWatch->recent() : std::string()));
 
     int visible = 0;
     for (const QWidget* top : QApplication::topLevelWidgets())

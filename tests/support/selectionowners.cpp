@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,12 +67,22 @@ std::uint32_t SelectionOwners::owner(Selection selection) const
 bool SelectionOwners::stampHeard(std::uint32_t window)
 {
     const long before = m_stampsHeard;
-    xcb_change_property(
-        m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(m_connection);
-    // Qt reads the display on a thread of its own and hands the events on:
-    // one turn of the loop may come before they arrive.
-    return QTest::qWaitFor([&] { return m_stampsHeard > before; }, kHangGuardMs);
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); // a round trip
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* program = x11 ? x11->connection() : nullptr;
+    if (!program)
+        return false;
+    xcb_change_property(program, XCB_PROP_MODE_REPLACE, window, m_atoms[2], XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(program);
+    // Qt reads the display on a thread of its own and wakes the loop when
+    // it has handed events on: one turn of the loop may come before they
+    // arrive, so the loop waits for more until the stamp is among them.
+    QTimer guard;
+    guard.setSingleShot(true);
+    guard.start(kHangGuardMs);
+    while (m_stampsHeard == before && guard.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return m_stampsHeard > before;
 }
 
 bool SelectionOwners::nativeEventFilter(const QByteArray& type, void* message, qintptr*)

@@ -39,11 +39,14 @@ public:
     std::uint32_t owner(Selection selection) const;
     // The window that has the keyboard, as the server sees it.
     std::uint32_t inputFocus() const;
-    // Sends the program's window a property change, which carries the
-    // server's time, once the server has done all that this connection asked
-    // before; and waits until the program has handled it. From then on the
-    // program has heard of every event sent to it before, and knows a server
-    // time as new as any change this connection made. False if it never came.
+    // Once the server has done all that this connection asked before, has
+    // the program send its own window a property change, which carries the
+    // server's time; and waits until the program has handled it. It goes
+    // through the program's connection, after all that the program asked
+    // before (a grab let go of, a window unmapped), so from then on the
+    // program has heard of every event the server sent it before, the focus
+    // changes that follow such a request included, and knows a server time
+    // as new as any change this connection made. False if it never came.
     bool stampHeard(std::uint32_t window);
 
     // xclip takes the selection and offers data of the given type, answering

@@ -14,7 +14,13 @@ start_private_xvfb 1024x768x24
 socket=huewell-test
 start_weston $socket --width=900 --height=700 --idle-time=0 --no-config || exit 1
 
-WAYLAND_DISPLAY=$socket env -u DISPLAY QT_QPA_PLATFORM=wayland "$exe" &
+# The program logs the Wayland events it hears (its other messages pass
+# on), so that the click waits until Weston has told the window where the
+# pointer is, and a failure shows what the window heard.
+scratch_dir logdir
+heard=$logdir/wayland.log
+WAYLAND_DEBUG=client WAYLAND_DISPLAY=$socket env -u DISPLAY QT_QPA_PLATFORM=wayland "$exe" \
+    2> >(tee "$heard" | grep -v '^\[ *[0-9.]*\] ' >&2) &
 app=$!
 on_exit "end_child $app"
 
@@ -59,6 +65,18 @@ if [ -n "$keep" ]; then cp "$shot" "$keep"; fi
 # a 1024 x 768 screen) and comes back in.
 xdotool mousemove 1010 760
 read -r x _ w _ <<<"$(menu_place exit)"
-xdotool mousemove $((left + x + w / 2)) $((top + menubar / 2)) click 1
-wait_for_exit Exit || exit 1
+pointer_events() { grep -c 'wl_pointer@[0-9]*\.\(enter\|motion\)(' "$heard" || true; }
+before=$(pointer_events)
+xdotool mousemove $((left + x + w / 2)) $((top + menubar / 2))
+pointer_told() { [ "$(pointer_events)" -gt "$before" ]; }
+if ! wait_until pointer_told; then
+    echo "Weston never told the window that the pointer came onto Exit"
+    exit 1
+fi
+xdotool click 1
+wait_for_exit Exit || {
+    echo "what the window heard of the pointer last:"
+    grep 'wl_pointer@' "$heard" | tail -n 12
+    exit 1
+}
 echo "native Wayland window '$title' of $appid, boxes painted, Exit ended it with status 0"
