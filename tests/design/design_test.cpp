@@ -1,5 +1,6 @@
 // The windows' design as every front end reads it: the tables must be
 // complete and consistent, since nothing else states these facts.
+#include "contrast.h"
 #include "design.h"
 
 #include <gtest/gtest.h>
@@ -158,21 +159,11 @@ TEST(DesignTest, EachButtonRunsACommandOfItsOwn)
 
 namespace {
 
-// WCAG's relative luminance of a 0x00BBGGRR colour.
-double Luminance(ColourValue colour)
-{
-    const auto linear = [](int byte) {
-        const double c = byte / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF)
-        + 0.0722 * linear((colour >> 16) & 0xFF);
-}
-
+// A 0x00BBGGRR colour as its channels.
 double Contrast(ColourValue a, ColourValue b)
 {
-    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)});
-    return (light + 0.05) / (dark + 0.05);
+    const auto rgb = [](ColourValue c) { return testsupport::Rgb{static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)}; };
+    return testsupport::ContrastRatio(rgb(a), rgb(b));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The widgets of ui/widgets/ that the windows are built from: what they
 // store, how they paint it, and when they report clicks and changes.
 #include "colourcode.h"
+#include "contrast.h"
 #include "label.h"
 #include "scrollbar.h"
 #include "syntheticmouse.h"
@@ -569,15 +570,10 @@ void WidgetsTest::focusedScrollBarIsMarked()
 
 namespace {
 
-// WCAG's contrast ratio of two colours.
 double Contrast(const QColor& a, const QColor& b)
 {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-    };
-    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
-    return (light + 0.05) / (dark + 0.05);
+    const auto rgb = [](const QColor& c) { return testsupport::Rgb{c.red(), c.green(), c.blue()}; };
+    return testsupport::ContrastRatio(rgb(a), rgb(b));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // an information window whose title bar is pressed takes the keyboard.
 
 import { expect, test } from './fixtures.js';
+import { contrastRatio } from '../../web/js/contrast.js';
 import { box, paintedRow } from './helpers.js';
 
 const LEVELS = [0x00, 0x33, 0x66, 0x99, 0xcc, 0xff];
@@ -13,19 +14,6 @@ const WEB_SAFE = LEVELS.flatMap((r) => LEVELS.flatMap((g) => LEVELS.map((b) => (
     value: (b << 16) | (g << 8) | r,
     hex: [r, g, b].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase(),
 }))));
-
-// WCAG's contrast ratio of two colours given as RRGGBB.
-function contrast(a, b) {
-    const luminance = (hex) => {
-        const [r, g, b] = [0, 2, 4].map((at) => {
-            const c = parseInt(hex.slice(at, at + 2), 16) / 255;
-            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-        });
-        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
-    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-    return (high + 0.05) / (low + 0.05);
-}
 
 // What a non-text part must reach against what lies beside it (WCAG 1.4.11).
 const NON_TEXT = 3;
@@ -57,8 +45,8 @@ test('a focused box shows its ring and its caret on every web-safe colour, besid
     for (const [colour, neighbours] of cases) {
         const { beside, ring, caret } = await acrossTheEdge(page, colour.value, neighbours.value);
         expect(beside, 'the neighbour painted').toBe(neighbours.hex);
-        const best = (against) => Math.max(...ring.map((pixel) => contrast(pixel, against)));
-        if (best(colour.hex) < NON_TEXT || best(beside) < NON_TEXT || contrast(caret, colour.hex) < NON_TEXT)
+        const best = (against) => Math.max(...ring.map((pixel) => contrastRatio(pixel, against)));
+        if (best(colour.hex) < NON_TEXT || best(beside) < NON_TEXT || contrastRatio(caret, colour.hex) < NON_TEXT)
             faults.push({ colour: colour.hex, neighbours: neighbours.hex, ring, caret });
     }
     expect(faults).toEqual([]);

@@ -1,6 +1,7 @@
 // The colour boxes: borderless text boxes of one line or several, holding
 // the desktop's limits on what is typed or pasted into them.
 
+import { contrastRatio } from './contrast.js';
 import { make, place, wasDrawn } from './elements.js';
 
 // A paragraph break as the desktop's several-line box counts one.
@@ -57,19 +58,12 @@ function insertedText(event) {
 }
 
 // The caret's colour on a box of the given colour (#rrggbb): black or white,
-// whichever stands out more from it, by WCAG's contrast ratio, so that the
-// caret shows on a black box as on a white one.
+// whichever stands out more from it, so that the caret shows on a black box
+// as on a white one.
 function caretColour(css) {
-    const match = /^#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(css);
-    if (!match)
+    if (!/^#[0-9a-f]{6}$/i.test(css))
         return 'auto';
-    const linear = (hex) => {
-        const c = parseInt(hex, 16) / 255;
-        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    };
-    const [r, g, b] = match.slice(1).map(linear);
-    const luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? '#000000' : '#ffffff';
+    return contrastRatio(css, '#000000') >= contrastRatio(css, '#ffffff') ? '#000000' : '#ffffff';
 }
 
 // How much of the start of text fits in place of the box's selection.
