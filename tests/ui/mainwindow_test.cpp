@@ -67,6 +67,7 @@ private slots:
 
     void tabWalksBoxesButtonsAndSlidersBothWays_data();
     void tabWalksBoxesButtonsAndSlidersBothWays();
+    void aHexCodeLetsGoOfItsSelectionWhenTheKeyboardGoesOnFromTheMenuBar();
     void menuBarHasExitAboutAndTheAdverts();
     void accessibleNamesAndDescriptions();
 
@@ -468,6 +469,20 @@ void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
     slider(1)->setFocus();
     QTest::keyClick(slider(1), Qt::Key_Right);
     QCOMPARE(slider(1)->value(), 1);
+}
+
+void MainWindowTest::aHexCodeLetsGoOfItsSelectionWhenTheKeyboardGoesOnFromTheMenuBar()
+{
+    QTest::mouseDClick(value(4), Qt::LeftButton, {}, value(4)->rect().center());
+    QTest::keyClick(m_window, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+    QCOMPARE(value(4)->selectedText(), value(4)->text()); // the bar may give the keyboard back
+
+    QTest::mouseClick(box(2)->editor(), Qt::LeftButton);
+    QVERIFY(box(2)->editor()->hasFocus());
+    QCOMPARE(value(4)->selectedText(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(3)->editor());
 }
 
 void MainWindowTest::menuBarHasExitAboutAndTheAdverts()
