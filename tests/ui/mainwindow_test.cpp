@@ -425,7 +425,8 @@ void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
         QTest::keyClick(bar, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), had);
         for (const int code : selectedCodes)
-            QCOMPARE(value(code)->selectedText(), code == selectedCodes.last() ? value(code)->text() : QString());
+            QCOMPARE(
+                value(code)->selectedText(), code == selectedCodes.last() ? value(code)->text() : QString());
     }
 
     // The boxes, sliders and buttons in the order of their tab places, and
