@@ -67,6 +67,7 @@ private slots:
 
     void tabWalksBoxesButtonsAndSlidersBothWays_data();
     void tabWalksBoxesButtonsAndSlidersBothWays();
+    void aHexCodeLetsGoOfItsSelectionWhenTheKeyboardGoesOnFromTheMenuBar();
     void menuBarHasExitAboutAndTheAdverts();
     void accessibleNamesAndDescriptions();
 
@@ -384,20 +385,48 @@ void MainWindowTest::typingChangesOnlyTheText()
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays_data()
 {
     QTest::addColumn<QList<int>>("selectedCodes"); // hex codes double-clicked first, in turn
-    QTest::newRow("from the first box") << QList<int>();
+    QTest::addColumn<QString>("menuBarVisit"); // then the menu bar takes the keyboard and is left with Escape
+    QTest::newRow("from the first box") << QList<int>() << QString();
     // Selecting the text brings the keyboard to the label, which is no stop:
     // Tab goes on from the box that had it.
-    QTest::newRow("from a selected hex code") << QList<int>({4});
-    QTest::newRow("from a hex code selected after another") << QList<int>({1, 4});
+    QTest::newRow("from a selected hex code") << QList<int>({4}) << QString();
+    QTest::newRow("from a hex code selected after another") << QList<int>({1, 4}) << QString();
+    // The menu bar gives the keyboard back to the hex code, still selected,
+    // and Tab still goes on from the box.
+    QTest::newRow("from a selected hex code, after the Adverts menu opened by the mouse")
+        << QList<int>({4}) << QStringLiteral("Adverts by the mouse");
+    QTest::newRow("from a selected hex code, after a lone Alt") << QList<int>({4}) << QStringLiteral("Alt");
+    QTest::newRow("from the first box, after the Adverts menu opened by the mouse")
+        << QList<int>() << QStringLiteral("Adverts by the mouse");
 }
 
 void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
 {
     QFETCH(QList<int>, selectedCodes);
+    QFETCH(QString, menuBarVisit);
     for (const int code : selectedCodes) {
         QTest::mouseDClick(value(code), Qt::LeftButton, {}, value(code)->rect().center());
         QCOMPARE(value(code)->selectedText(), value(code)->text());
         QCOMPARE(QApplication::focusWidget(), value(code));
+    }
+    if (!menuBarVisit.isEmpty()) {
+        QWidget* const had = QApplication::focusWidget();
+        QMenuBar* const bar = m_window->menuBar();
+        if (menuBarVisit == QLatin1String("Alt")) {
+            QTest::keyClick(m_window, Qt::Key_Alt);
+        } else {
+            QAction* const adverts = bar->actions().at(2);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(adverts).center());
+            QTRY_VERIFY(adverts->menu()->isVisible());
+            QTest::keyClick(adverts->menu(), Qt::Key_Escape);
+            QTRY_VERIFY(!adverts->menu()->isVisible());
+        }
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), had);
+        for (const int code : selectedCodes)
+            QCOMPARE(
+                value(code)->selectedText(), code == selectedCodes.last() ? value(code)->text() : QString());
     }
 
     // The boxes, sliders and buttons in the order of their tab places, and
@@ -441,6 +470,20 @@ void MainWindowTest::tabWalksBoxesButtonsAndSlidersBothWays()
     slider(1)->setFocus();
     QTest::keyClick(slider(1), Qt::Key_Right);
     QCOMPARE(slider(1)->value(), 1);
+}
+
+void MainWindowTest::aHexCodeLetsGoOfItsSelectionWhenTheKeyboardGoesOnFromTheMenuBar()
+{
+    QTest::mouseDClick(value(4), Qt::LeftButton, {}, value(4)->rect().center());
+    QTest::keyClick(m_window, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+    QCOMPARE(value(4)->selectedText(), value(4)->text()); // the bar may give the keyboard back
+
+    QTest::mouseClick(box(2)->editor(), Qt::LeftButton);
+    QVERIFY(box(2)->editor()->hasFocus());
+    QCOMPARE(value(4)->selectedText(), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(3)->editor());
 }
 
 void MainWindowTest::menuBarHasExitAboutAndTheAdverts()

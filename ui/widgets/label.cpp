@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -339,13 +340,35 @@ void Label::focusOutEvent(QFocusEvent* event)
 {
     // The selection goes with the keyboard, as Ctrl+C would no longer reach
     // it; a menu that pops up, or another window taking the keyboard for a
-    // while, leaves it.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-        clearSelection();
-        m_keyboardWasAt = nullptr;
-        m_doubleClickedAt = 0;
+    // while, leaves it. So does the menu bar, which gives the keyboard back
+    // here when it is left with Escape; should the keyboard go on from the
+    // bar to anywhere else (a click on a box), the selection goes then.
+    switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+        break;
+    case Qt::MenuBarFocusReason:
+        QObject::disconnect(m_awaitingKeyboard);
+        m_awaitingKeyboard = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!now || qobject_cast<QMenuBar*>(now) || now->window()->windowType() == Qt::Popup)
+                return;
+            QObject::disconnect(m_awaitingKeyboard);
+            if (now != this)
+                forgetSelection();
+        });
+        break;
+    default:
+        forgetSelection();
     }
     QLabel::focusOutEvent(event);
+}
+
+void Label::forgetSelection()
+{
+    QObject::disconnect(m_awaitingKeyboard);
+    clearSelection();
+    m_keyboardWasAt = nullptr;
+    m_doubleClickedAt = 0;
 }
 
 bool Label::focusNextPrevChild(bool next)

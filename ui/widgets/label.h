@@ -86,6 +86,9 @@ private:
     // The mouse has selected text: the keyboard comes here for Ctrl+C, and
     // the text goes to PRIMARY.
     void mouseSelected();
+    // The keyboard has gone elsewhere for good: the selection, and where Tab
+    // would have gone on from, go too.
+    void forgetSelection();
 
     int m_index = -1;
     picker::ColourValue m_backColour = picker::kWhite;
@@ -99,6 +102,7 @@ private:
     QPointF m_pressedAt;
     quint64 m_doubleClickedAt = 0; // a press soon after is a triple click
     QPointer<QWidget> m_keyboardWasAt; // where Tab goes on from
+    QMetaObject::Connection m_awaitingKeyboard; // while the menu bar holds the keyboard
 };
 
 } // namespace ui
