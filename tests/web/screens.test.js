@@ -172,7 +172,14 @@ for (const screen of screens) {
 // not do: a finger that moves, or stays down.
 async function finger(page) {
     const cdp = await chromiumProtocol(page);
-    const touchAt = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    // At a finger's pace, a move every 8 ms at most, however quickly or
+    // slowly the machine sends them: a drag let go while still moving is a
+    // flick, as a real finger's is, and no slower for a loaded machine.
+    let at = 0;
+    const touchAt = (type, x, y) => {
+        at = Math.max(Date.now() / 1000, at + 0.008);
+        return cdp.send('Input.dispatchTouchEvent', { type, timestamp: at, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+    };
     return {
         down: (x, y) => touchAt('touchStart', x, y),
         move: (x, y) => touchAt('touchMove', x, y),
@@ -216,7 +223,7 @@ const routes = [
         },
     },
     {
-        name: 'a thumb dragged by a finger moves its slider once, where it is let go',
+        name: 'a thumb dragged by a finger moves its slider once, where it is let go, and a tap after it answers',
         async run(page) {
             await page.evaluate(() => {
                 globalThis.changes = 0;
@@ -235,12 +242,17 @@ const routes = [
             });
             const f = await finger(page);
             await f.down(at.from, at.y);
+            // The finger drifts down off the slider as it goes, as a thumb on a phone does.
             for (let i = 1; i <= 4; ++i)
-                await f.move(at.from + ((at.to - at.from) * i) / 4, at.y);
+                await f.move(at.from + ((at.to - at.from) * i) / 4, at.y + 30 * i);
             expect((await pickerState(page)).sliders[1], 'nothing changes during the drag').toBe(0);
             await f.up();
             expect((await pickerState(page)).sliders[1]).toBe(4);
             expect(await page.evaluate(() => globalThis.changes)).toBe(1);
+            // The drag was let go still moving: the next tap is answered all the same.
+            const before = await pickerState(page);
+            await button(page, 0).tap();
+            await expect.poll(() => pickerState(page)).not.toEqual(before);
         },
     },
     {
@@ -305,6 +317,7 @@ const routes = [
             await f.up();
             const after = await about.boundingBox();
             expect([after.x - before.x, after.y - before.y]).toEqual([-40, 120]);
+            // At once, though the window was let go still moving.
             await about.locator('.closebox').tap();
             await expect(about).toHaveCount(0);
         },

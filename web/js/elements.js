@@ -13,6 +13,15 @@ export function place(element, rect) {
     placeOnNarrowScreens(element, rect.narrow);
 }
 
+// An element the page drags by itself (a title bar, a slider). Its
+// touch-action keeps the browser from panning, yet Chromium still takes a
+// quick release as a fling, and the next tap, wherever it lands, as the
+// fling's stop, and swallows it: its touch moves are taken here, so no fling
+// follows the drag.
+export function dragsByItself(element) {
+    element.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
+}
+
 export function placeOnNarrowScreens(element, narrow) {
     if (!narrow)
         return;

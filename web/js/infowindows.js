@@ -6,7 +6,7 @@
 // screen is cut to it, its content scrolled inside; when the screen turns or
 // shrinks, each is brought back onto it.
 
-import { make } from './elements.js';
+import { dragsByItself, make } from './elements.js';
 import { build } from './window.js';
 
 let topmost = 10;
@@ -124,6 +124,7 @@ export class InfoWindows {
 
     // The title bar moves its window; the pointer is held until the release.
     dragBy(titleBar, element) {
+        dragsByItself(titleBar);
         titleBar.addEventListener('pointerdown', (event) => {
             if (event.button !== 0)
                 return;

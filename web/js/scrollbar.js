@@ -1,7 +1,7 @@
 // The sliders: the desktop's horizontal scroll bars, drawn and driven by
 // the pointer and the keys as they are there.
 
-import { make, place } from './elements.js';
+import { dragsByItself, make, place } from './elements.js';
 
 // A horizontal scroll bar over the levels 0 to 5: arrows and the trough move
 // it by one, the keys as on the desktop, and a thumb drag reports once, when
@@ -27,6 +27,7 @@ export class ScrollBar {
         this.thumb = make('div', 'thumb', this.element);
         this.more = make('div', 'arrow more', this.element);
         this.element.addEventListener('pointerdown', (event) => this.press(event));
+        dragsByItself(this.element);
         this.element.addEventListener('keydown', (event) => this.key(event));
         // A finger held on an arrow or the trough repeats; it opens no menu.
         this.element.addEventListener('contextmenu', (event) => {
