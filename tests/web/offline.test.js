@@ -342,8 +342,13 @@ for (const file of ['huewell.wasm', 'huewell.js', 'js/program.js']) {
         await expect(again).toHaveAccessibleDescription(/could not load its program/);
         await expect(page.locator('.mainwindow')).toHaveCount(0);
         await expect(page.getByText(/a fault in the program itself/)).toBeHidden();
-        // Firefox logs nothing for it.
-        expect(complaints).toEqual(browserName === 'chromium' ? [expect.stringMatching(/^error: Failed to load resource/)] : []);
+        // Chromium's word on the failed file, once for each time it was
+        // asked for: the page's early request may have failed before the
+        // program asks again. Firefox logs nothing for it.
+        const failedLoad = /^error: Failed to load resource/;
+        if (browserName === 'chromium')
+            expect(complaints.filter((c) => !failedLoad.test(c)), `only failed loads: ${complaints}`).toEqual([]);
+        expect(complaints.length > 0).toBe(browserName === 'chromium');
 
         await context.unrouteAll();
         complaints.length = 0;
