@@ -6,7 +6,7 @@
 
 import { Announcer } from './announcer.js';
 import { copyable } from './copyable.js';
-import { DrawnWindowDiffers, finish, make, place, takeOver } from './elements.js';
+import { DrawnWindowDiffers, finish, make, place, styleSize, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
 import { arrangeForNarrowScreens } from './narrow.js';
@@ -92,13 +92,18 @@ function* buildWindow(module, form1) {
     const { design, element, signal } = form1;
     const form = design.mainWindow;
     const resolve = (value) => module.cssColour(value);
+    // The style sheet's sizes are read before the window's styles are
+    // written: read after a write, each makes the browser work out the
+    // page's style again there and then, tens of ms on a slow phone.
+    const narrowHeight = arrangeForNarrowScreens(form);
+    styleSize('--line-height'); // for the frames' captions (window.js)
     document.title = form.caption;
     element.dataset.name = form.name;
     element.style.fontSize = `${form.fontPixels}px`;
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
-    client.style.setProperty('--narrow-height', `${arrangeForNarrowScreens(form)}px`);
+    client.style.setProperty('--narrow-height', `${narrowHeight}px`);
     yield;
     const stops = yield* buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
