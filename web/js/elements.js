@@ -70,21 +70,58 @@ export function make(tag, className, parent) {
     return element;
 }
 
-// Runs build with root, a window drawn into the page, taken over. Throws
-// DrawnWindowDiffers if a drawn element is missing or left unclaimed; undoing
-// what build made is the caller's part.
-export function takeOver(root, build) {
-    takingOver = new Map([[root, 0]]);
-    try {
-        const built = build();
-        for (const [element, claimed] of takingOver) {
-            if (element.children.length !== claimed)
-                throw new DrawnWindowDiffers(`more in ${element.className}`);
+// Runs steps (a generator, see finish) to its end with root, a window drawn
+// into the page, taken over, a few milliseconds of it a task: in one task,
+// the take-over kept a slow phone from answering for a few hundred. Between
+// tasks nothing is taken over: make() makes. Resolves to what steps
+// returns; rejects with DrawnWindowDiffers if a drawn element is missing or
+// left unclaimed, undoing what steps made being the caller's part.
+export async function takeOver(root, steps) {
+    const claims = new Map([[root, 0]]);
+    let step;
+    for (;;) {
+        takingOver = claims;
+        try {
+            const end = performance.now() + SLICE_MS;
+            do
+                step = steps.next();
+            while (!step.done && performance.now() < end);
+        } finally {
+            takingOver = null;
         }
-        return built;
-    } finally {
-        takingOver = null;
+        if (step.done)
+            break;
+        await nextTask();
     }
+    for (const [element, claimed] of claims) {
+        if (element.children.length !== claimed)
+            throw new DrawnWindowDiffers(`more in ${element.className}`);
+    }
+    return step.value;
+}
+
+// A task's share of the take-over: Lighthouse's slow phone is this
+// machine's timing four times over, and a task longer than 50 ms there
+// blocks.
+const SLICE_MS = 8;
+
+// Lets the browser take input and paint before the page goes on: ahead of
+// other tasks where the browser can (scheduler.yield), so that the
+// take-over is not put off behind them.
+function nextTask() {
+    if (globalThis.scheduler?.yield)
+        return globalThis.scheduler.yield();
+    return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
+// Runs steps, a generator that pauses between parts of its work, to its end
+// in one go; returns what it returns.
+export function finish(steps) {
+    let step;
+    do
+        step = steps.next();
+    while (!step.done);
+    return step.value;
 }
 
 // Whether the element was drawn into the page and taken over: what the user

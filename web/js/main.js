@@ -128,14 +128,15 @@ async function start() {
         const [huewell, { begin }] = await Promise.all([import('./huewell.js'), import('./js/program.js')]);
         const module = await huewell.default();
         performance.mark('huewell-module'); // for the benchmark: the module compiled and running
-        await nextTask(); // the module's start and the take-over, each a task of its own
-        begin(module);
+        await nextTask(); // the module's start and the take-over, each in tasks of their own
+        await begin(module);
+        // In the task that ends the take-over: nothing comes between.
         performance.mark('huewell-window'); // the main window taken over
         answerHeldInput();
         // For the tests: the program ended and started again, as Exit's button does.
         globalThis.restartHuewell = () => {
             globalThis.huewell.end();
-            begin(module);
+            return begin(module);
         };
     } catch (error) {
         globalThis.takeHeldInput?.(); // no window left to answer it

@@ -6,14 +6,14 @@
 
 import { Announcer } from './announcer.js';
 import { copyable } from './copyable.js';
-import { DrawnWindowDiffers, make, place, takeOver } from './elements.js';
+import { DrawnWindowDiffers, finish, make, place, styleSize, takeOver } from './elements.js';
 import { InfoWindows } from './infowindows.js';
 import { MenuBar } from './menubar.js';
 import { arrangeForNarrowScreens } from './narrow.js';
 import { PageControls } from './pagecontrols.js';
 import { ScrollBar } from './scrollbar.js';
 import { TextBox } from './textbox.js';
-import { build, keepFocusOnPress, tabGoesRound } from './window.js';
+import { buildInSteps, keepFocusOnPress, tabGoesRound } from './window.js';
 
 // The page's one main landmark, which holds its heading and whatever stands
 // in it: the window, the information windows, or a sentence in their place.
@@ -33,16 +33,47 @@ function handler(form1, run, report) {
     };
 }
 
-// Builds the main window, or, given the window drawn into the page at build
-// time, takes that over: the same elements, what was typed into them and the
-// focus kept, with the program's handlers bound to them. If it fails, what it
-// built is undone and the drawn window taken out with it: no picker left
-// alive, no part of a window left in the page.
-export function buildMainWindow(module, design, drawnWindow = null) {
+// Builds the main window: at build time, the window drawn into the page.
+export function buildMainWindow(module, design) {
+    const form1 = mainWindow(design, make('div', 'mainwindow', landmark()));
+    try {
+        finish(buildWindow(module, form1));
+    } catch (error) {
+        form1.end();
+        throw error;
+    }
+    return form1;
+}
+
+// Takes over the window drawn into the page at build time, a few
+// milliseconds a task (elements.js): the same elements, what was typed into
+// them and the focus kept, with the program's handlers bound to them. If it
+// fails, what it built is undone and the drawn window taken out with it: no
+// picker left alive, no part of a window left in the page.
+async function takeOverMainWindow(module, design, drawnWindow) {
+    const form1 = mainWindow(design, drawnWindow);
+    // Until the window is the program's, a press on it reaches none of the
+    // handlers bound so far, as none were bound before the take-over began:
+    // a slider moved before the picker was there would show a level the
+    // picker never heard of. Its click is held (js/earlyinput.js).
+    const notYet = (event) => event.stopPropagation();
+    drawnWindow.addEventListener('pointerdown', notYet, { capture: true });
+    try {
+        await takeOver(drawnWindow, buildWindow(module, form1));
+    } catch (error) {
+        form1.end();
+        throw error;
+    } finally {
+        drawnWindow.removeEventListener('pointerdown', notYet, { capture: true });
+    }
+    return form1;
+}
+
+// The main window's record, in its element, to be built.
+function mainWindow(design, element) {
     const ending = new AbortController();
     const form1 = {
-        boxes: [], values: [], sliders: [], levels: [], buttons: [], design,
-        element: drawnWindow || make('div', 'mainwindow', landmark()),
+        boxes: [], values: [], sliders: [], levels: [], buttons: [], design, element, signal: ending.signal,
     };
     form1.end = () => {
         ending.abort();
@@ -51,44 +82,45 @@ export function buildMainWindow(module, design, drawnWindow = null) {
         form1.element.remove();
         form1.desktop?.remove();
     };
-    try {
-        if (drawnWindow)
-            takeOver(drawnWindow, () => buildWindow(module, form1, ending.signal));
-        else
-            buildWindow(module, form1, ending.signal);
-    } catch (error) {
-        form1.end();
-        throw error;
-    }
     return form1;
 }
 
 // The main window's parts in the order they are made, which is the order the
-// drawn window holds them in.
-function buildWindow(module, form1, signal) {
-    const { design, element } = form1;
+// drawn window holds them in; a generator that pauses between parts (see
+// finish and takeOver).
+function* buildWindow(module, form1) {
+    const { design, element, signal } = form1;
     const form = design.mainWindow;
     const resolve = (value) => module.cssColour(value);
+    // The style sheet's sizes are read before the window's styles are
+    // written: read after a write, each makes the browser work out the
+    // page's style again there and then, tens of ms on a slow phone.
+    const narrowHeight = arrangeForNarrowScreens(form);
+    styleSize('--line-height'); // for the frames' captions (window.js)
     document.title = form.caption;
     element.dataset.name = form.name;
     element.style.fontSize = `${form.fontPixels}px`;
 
     const menuHolder = make('div', 'menuholder', element);
     const client = make('div', 'client', element);
-    client.style.setProperty('--narrow-height', `${arrangeForNarrowScreens(form)}px`);
-    const stops = buildControls(form1, form, client, resolve, module);
+    client.style.setProperty('--narrow-height', `${narrowHeight}px`);
+    yield;
+    const stops = yield* buildControls(form1, form, client, resolve, module);
     form1.announcer = new Announcer(element, module);
     form1.controls = controlsOf(form1);
+    yield;
     form1.picker = new module.Picker(form1.controls);
     bindToPicker(form1, form);
     keepFocusOnPress(client);
     const first = tabGoesRound(client, stops);
+    yield;
 
     form1.desktop = make('div', 'desktop', landmark());
     form1.infoWindows = new InfoWindows(design.infoWindows, form1.desktop, resolve, menuHolder, signal);
     form1.menuBar = new MenuBar(menuItems(form1, module), menuHolder, signal);
     for (const part of [client, form1.menuBar.element])
         comesToFront(part, form1.infoWindows);
+    yield;
 
     form1.picker.load();
     // A drawn window the user has already stepped into keeps its focus.
@@ -107,7 +139,7 @@ function comesToFront(part, infoWindows) {
 // The window's controls from its design; the boxes, sliders and buttons,
 // which the window builds itself, with their events bound to the handlers.
 // Returns the controls that take the focus, in tab order.
-function buildControls(form1, form, client, resolve, module) {
+function* buildControls(form1, form, client, resolve, module) {
     const kinds = {
         textbox: (plan, parent) => {
             const box = new TextBox(plan, parent, resolve, module.described);
@@ -135,7 +167,7 @@ function buildControls(form1, form, client, resolve, module) {
             return button;
         },
     };
-    const { built, containers, stops } = build(form, client, resolve, { kinds });
+    const { built, containers, stops } = yield* buildInSteps(form, client, resolve, { kinds });
     for (const plan of form.controls) {
         if (plan.kind === 'label' && plan.handler) {
             // The hex codes are a list to pick a box from, the selected one
@@ -251,15 +283,20 @@ function exit(form1, again) {
 // Starts the program: the main window in its designed state, with a picker
 // of its own, whose random source starts afresh as in a new run. The window
 // drawn into the page at build time, which stands in until then, is taken
-// over as it stands. Anything but a drawn window from another version is a
-// fault, thrown with the page left without a window.
-export function begin(module) {
+// over as it stands, over a few tasks; a window built anew is there on
+// return. Anything but a drawn window from another version is a fault,
+// thrown with the page left without a window.
+export async function begin(module) {
     const drawn = document.querySelector('.mainwindow');
     // Written into the page with the drawn window; asked of the module otherwise.
     const pageDesign = document.getElementById('design');
     const design = JSON.parse(pageDesign?.textContent || module.design());
+    if (!drawn) {
+        globalThis.huewell = buildMainWindow(module, design); // for the tests and the benchmark
+        return;
+    }
     try {
-        globalThis.huewell = buildMainWindow(module, design, drawn); // for the tests and the benchmark
+        globalThis.huewell = await takeOverMainWindow(module, design, drawn);
     } catch (error) {
         if (!(error instanceof DrawnWindowDiffers))
             throw error;

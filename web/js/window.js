@@ -3,7 +3,7 @@
 // caller through the kinds it builds itself; and the focus and the keyboard
 // in a window, as on the desktop.
 
-import { make, place, placeOnNarrowScreens, styleSize, wasDrawn } from './elements.js';
+import { finish, make, place, placeOnNarrowScreens, styleSize, wasDrawn } from './elements.js';
 
 // A label: a caption in a fixed box, transparent or opaque, wrapped and clipped.
 export class Label {
@@ -186,7 +186,13 @@ function inTabOrder(controls) {
 // (asText) has its labels as paragraphs and its frames' captions as headings.
 // Returns the controls built, by name, the frames that hold others, and the
 // elements that take the focus, in tab order.
-export function build(window, client, resolve, { kinds = {}, asText = false } = {}) {
+export function build(window, client, resolve, options) {
+    return finish(buildInSteps(window, client, resolve, options));
+}
+
+// build, a control a step: a generator that pauses after each control and
+// returns what build returns.
+export function* buildInSteps(window, client, resolve, { kinds = {}, asText = false } = {}) {
     const controls = window.controls;
     client.style.width = `${window.width}px`;
     client.style.height = `${window.height}px`;
@@ -198,8 +204,10 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
     const parentOf = (plan) => containers.get(plan.container) || client;
     const frames = new Map(controls.filter((c) => c.kind === 'frame').map((c) => [c.name, c.rect]));
     const outer = (plan) => frames.get(plan.container) || window;
-    for (const plan of controls.filter((c) => c.kind === 'frame'))
+    for (const plan of controls.filter((c) => c.kind === 'frame')) {
         containers.set(plan.name, frame(plan, client, resolve, window.fontPixels, asText));
+        yield;
+    }
     for (const plan of inTabOrder(controls.filter((c) => c.kind !== 'frame'))) {
         let element;
         if (kinds[plan.kind])
@@ -216,6 +224,7 @@ export function build(window, client, resolve, { kinds = {}, asText = false } = 
         if (TAKES_FOCUS.has(plan.kind))
             stops.push(element instanceof HTMLElement ? element : element.element);
         built.set(plan.index >= 0 ? `${plan.name}(${plan.index})` : plan.name, element);
+        yield;
     }
     return { built, containers, stops };
 }
