@@ -52,12 +52,25 @@ start)
 test)
     install_missing
     build
-    ctest --preset default
     # Again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer:
     # any finding fails the run. The package tests build their own release
-    # package and are left out there.
+    # package and are left out there. That build goes on beside the first
+    # run of the tests, on the processor time they leave idle (they wait on
+    # X servers, browsers and the network much of the time): it never slows
+    # them, and is mostly done when they are.
     cmake --preset asan >/dev/null
-    cmake --build --preset asan
+    asan_log=build/asan/build.log
+    setsid chrt --idle 0 cmake --build --preset asan >"$asan_log" 2>&1 &
+    asan_build=$!
+    trap 'kill -- -$asan_build $asan_build 2>/dev/null || true' EXIT
+    ctest --preset default
+    echo "Waiting for the sanitizer build (build/asan/build.log)..."
+    if ! wait $asan_build; then
+        tail -n 50 "$asan_log"
+        echo "The sanitizer build failed: the whole of what it said is in $asan_log" >&2
+        exit 1
+    fi
+    trap - EXIT
     ctest --preset asan
     ;;
 web)
