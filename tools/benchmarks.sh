@@ -10,8 +10,10 @@
 # Xvfb), and the browser edition in
 # headless Chromium (tools/web_benchmark.sh, with the desktop start's median
 # from the start-up runs above as its anchor), Lighthouse's mobile preset
-# (tools/lighthouse_benchmark.sh) and a megabyte put into a box by each
-# route a browser offers (bench/web_insertion.mjs). Builds build/bench and the
+# (tools/lighthouse_benchmark.sh), the start's blocking time on a processor
+# really slowed as Lighthouse's is simulated (bench/web_blocking.mjs), and a
+# megabyte put into a box by each route a browser offers
+# (bench/web_insertion.mjs). Builds build/bench and the
 # site when needed.
 # Takes some five minutes; the raw results stay in build/bench/results.
 # Usage: tools/benchmarks.sh [start-up runs]   (default 30 of each)
@@ -70,6 +72,7 @@ desktop_ms=$(awk '$1 == "huewell" && $3 == "ms" { print $2; exit }' "$results/st
 HUEWELL_DESKTOP_MS=$desktop_ms "$root/tools/web_benchmark.sh" "$runs" >"$results/web.md"
 echo "The browser edition on a slow phone: Lighthouse, and 1 MiB by each insertion route ..." >&2
 "$root/tools/lighthouse_benchmark.sh" >"$results/lighthouse.md"
+node "$root/bench/web_blocking.mjs" >"$results/blocking.md"
 node "$root/bench/web_insertion.mjs" >"$results/insertion.md"
 
 python3 - "$results" "$runs" "$root" <<'PY'
@@ -166,5 +169,7 @@ echo
 cat "$results/web.md"
 echo
 cat "$results/lighthouse.md"
+echo
+cat "$results/blocking.md"
 echo
 cat "$results/insertion.md"
