@@ -51,13 +51,20 @@ start)
     ;;
 test)
     install_missing
+    # The browser tests' node packages come over the network while the build
+    # keeps the processors busy. Should npm fail, the web_node_packages test
+    # runs it again and says why.
+    mkdir -p build
+    tests/web/install.sh >build/node_packages.log 2>&1 &
+    node_packages=$!
     build
+    wait $node_packages || true
     # Again with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer:
     # any finding fails the run. The package tests build their own release
     # package and are left out there. That build goes on beside the first
     # run of the tests, on the processor time they leave idle (they wait on
-    # X servers, browsers and the network much of the time): it never slows
-    # them, and is mostly done when they are.
+    # X servers, browsers and the network much of the time), and is mostly
+    # done when they are.
     cmake --preset asan >/dev/null
     asan_log=build/asan/build.log
     setsid chrt --idle 0 cmake --build --preset asan >"$asan_log" 2>&1 &
