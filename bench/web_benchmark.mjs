@@ -12,11 +12,8 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { SITE, launchOptions, serveSite } from '../tests/web/fixtures.js';
 import { median, ratioWithInterval } from './ratio.mjs';
+import { argument } from './arguments.mjs';
 
-const argument = (name, fallback) => {
-    const found = process.argv.find((a) => a.startsWith(`--${name}=`));
-    return found ? found.split('=')[1] : fallback;
-};
 const RUNS = Number(argument('runs', 15));
 const DESKTOP_MS = argument('desktop-ms', null);
 const BEFORE = argument('before', null);

@@ -14,11 +14,8 @@ import path from 'node:path';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { SITE, launchOptions, serveSite } from '../tests/web/fixtures.js';
 import { median } from './ratio.mjs';
+import { argument } from './arguments.mjs';
 
-const argument = (name, fallback) => {
-    const found = process.argv.find((a) => a.startsWith(`--${name}=`));
-    return found ? found.split('=')[1] : fallback;
-};
 const RUNS = Number(argument('runs', 7));
 const sites = [['this site', argument('site', SITE)]];
 if (argument('before'))

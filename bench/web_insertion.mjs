@@ -11,11 +11,8 @@ import path from 'node:path';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 import { SITE, launchOptions, serveSite } from '../tests/web/fixtures.js';
 import { median } from './ratio.mjs';
+import { argument } from './arguments.mjs';
 
-const argument = (name, fallback) => {
-    const found = process.argv.find((a) => a.startsWith(`--${name}=`));
-    return found ? found.split('=')[1] : fallback;
-};
 const root = path.resolve(argument('site', SITE));
 const KIB = Number(argument('kib', 1024));
 const RUNS = Number(argument('runs', 3));
