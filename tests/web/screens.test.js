@@ -161,6 +161,11 @@ for (const screen of screens) {
         const { width, height } = page.viewportSize();
         await page.setViewportSize({ width: height, height: width });
         await page.waitForFunction(([w]) => document.documentElement.clientWidth === w, [height]);
+        // The layout takes the new size at once, but the resize event that
+        // brings the windows back comes with the next frame, before its
+        // animation callbacks: measured sooner, a busy machine sees them
+        // where they stood.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
         await onScreen(true);
         expect((await page.evaluate(readScreen)).width, 'nothing wider than the turned screen')
             .toBeLessThanOrEqual(height);
