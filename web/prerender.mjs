@@ -238,18 +238,17 @@ const walk = (element) => {
 walk(window);
 // Each picture at its own size goes into the page as a data: address, which
 // the browser reads as it meets the element, so that the window's first frame
-// waits on no fetch; the twice-size one, for dense screens only, is fetched
-// first of all.
+// waits on no fetch, on a dense screen too: the twice-size one is asked for
+// when the program takes the window over (window.js), and shown once it has
+// arrived.
 const TYPES = { '.gif': 'image/gif', '.jpg': 'image/jpeg', '.png': 'image/png' };
 for (const img of pictures) {
     const file = img.src;
     const data = `data:${TYPES[path.extname(file)]};base64,${readFileSync(path.join(pictureFolder, path.basename(file))).toString('base64')}`;
-    // The address itself stands for the 1x entry, so the data is written once.
     if (!img.srcset.startsWith(`${file} 1x, `))
         throw new Error(`prerender: ${file} is not the first of ${img.srcset}`);
-    img.srcset = img.srcset.slice(`${file} 1x, `.length);
+    img.removeAttribute('srcset');
     img.src = data;
-    img.setAttribute('fetchpriority', 'high');
 }
 
 // The web font, carried in the page as a script that hands its bytes to the

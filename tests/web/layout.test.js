@@ -3,7 +3,7 @@
 // through the oracle), in CSS pixels; the embedded font; the pictures at
 // their natural size, twice as fine on a dense screen; the tab order.
 
-import { chromiumProtocol, expect, test } from './fixtures.js';
+import { chromiumProtocol, expect, holdBackModule, test } from './fixtures.js';
 import { box, button, desktopLayout, paintedRow } from './helpers.js';
 
 const layout = desktopLayout();
@@ -140,6 +140,8 @@ for (const scale of [1, 2]) {
         const page = await context.newPage();
         await page.goto(site);
         await page.waitForFunction(() => globalThis.huewell !== undefined);
+        // On a dense screen the twice-size pictures are asked for at the take-over.
+        await page.waitForFunction(() => [...document.images].every((img) => img.complete));
         const pictures = await page.evaluate(async (names) => {
             // Each picture known by what it holds: the page carries some in data: addresses.
             const bytes = async (address) => new Uint8Array(await (await fetch(address)).arrayBuffer()).join();
@@ -158,6 +160,21 @@ for (const scale of [1, 2]) {
         await context.close();
     });
 }
+
+test('on a dense screen the drawn window shows its pictures before the program starts, with nothing to fetch', async ({ browser, site }) => {
+    const context = await browser.newContext({ deviceScaleFactor: 3 });
+    const release = await holdBackModule(context);
+    const page = await context.newPage();
+    const fetched = [];
+    page.on('request', (request) => fetched.push(request.url()));
+    await page.goto(site);
+    await page.waitForFunction(() => [...document.images].every((img) => img.complete));
+    expect(await page.evaluate(() => [...document.images].map((img) => [img.currentSrc.slice(0, 5), img.naturalWidth])))
+        .toEqual([['data:', 358], ['data:', 358]]);
+    expect(fetched.filter((url) => url.includes('@2x'))).toEqual([]);
+    release();
+    await context.close();
+});
 
 test('the Tab key goes round the desktop\'s tab order, and Shift+Tab back', async ({ huewell: page }) => {
     // The boxes, sliders and buttons in the order of the design's tab places.

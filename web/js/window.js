@@ -60,8 +60,12 @@ export function picture(plan, parent) {
     place(element, plan.rect);
     const dot = plan.picture.lastIndexOf('.');
     const large = `${plan.picture.slice(0, dot)}@2x${plan.picture.slice(dot)}`;
-    // Set again, even to the same address, a drawn picture would load anew.
-    if (!wasDrawn(element)) {
+    // A drawn picture came in the page at its own size, which stays its 1x
+    // (set again, even to the same address, it would load anew); a dense
+    // screen shows it until the twice-size one has arrived.
+    if (wasDrawn(element)) {
+        element.srcset = `images/${large} 2x`;
+    } else {
         element.src = `images/${plan.picture}`;
         element.srcset = `images/${plan.picture} 1x, images/${large} 2x`;
     }
